@@ -1,0 +1,62 @@
+#include "bake/art/render.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+#include <librsvg/rsvg.h>
+#include <pugixml.hpp>
+
+#include "bake/art/emoji.h"
+#include "bake/art/image_file.h"
+#include "bake/core/owned.h"
+
+namespace bake {
+namespace {
+
+// An included drawing may reach beyond its box, as an outline does, unless it says overflow="hidden".
+constexpr const char* kDocument =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" )"
+    R"(width="{}" height="{}" font-family="Noto Sans CJK SC">)"
+    R"(<style>svg:not([overflow]) {{ overflow: visible }}</style>{}</svg>)";
+
+/// Lines of the assembled drawing mean nothing to its author, so the fault is quoted.
+void expectWellFormed(const std::string& svg) {
+    constexpr ptrdiff_t kContext = 70;
+    const auto parsed = pugi::xml_document().load_string(svg.c_str());
+    if (parsed) return;
+    const std::string near = svg.substr(std::max<ptrdiff_t>(0, parsed.offset - kContext), 2 * kContext);
+    throw std::runtime_error(fmt::format("{} near: {}", parsed.description(), fmt::join(words(near), " ")));
+}
+
+[[noreturn]] void fail(GError* error) {
+    const Owned<GError, g_error_free> owned(error);
+    throw std::runtime_error(error ? std::string(trim(error->message)) : "cannot draw the picture");
+}
+
+void render(const std::string& svg, Size size, const fs::path& file) {
+    expectWellFormed(svg);
+    const std::string whole = embedEmoji(svg);
+    const Owned<GInputStream, g_object_unref> stream(
+        g_memory_input_stream_new_from_data(whole.data(), std::ssize(whole), nullptr));
+    GError* error = nullptr;
+    // Embedded pictures can exceed the XML parser's usual limits.
+    const Owned<RsvgHandle, g_object_unref> handle(
+        rsvg_handle_new_from_stream_sync(stream.get(), nullptr, RSVG_HANDLE_FLAG_UNLIMITED, nullptr, &error));
+    if (!handle) fail(error);
+
+    const Owned<cairo_surface_t, cairo_surface_destroy> surface(
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.width, size.height));
+    const Owned<cairo_t, cairo_destroy> cairo(cairo_create(surface.get()));
+    const RsvgRectangle viewport{0, 0, static_cast<double>(size.width), static_cast<double>(size.height)};
+    if (!rsvg_handle_render_document(handle.get(), cairo.get(), &viewport, &error)) fail(error);
+    writeImage(surface.get(), file);
+}
+
+}  // namespace
+
+Recipe pictureOf(const std::string& fragment, Size size) {
+    const std::string svg = fmt::format(kDocument, size.width, size.height, fragment);
+    return {svg, [svg, size](const fs::path& file) { render(svg, size, file); }};
+}
+
+}  // namespace bake
