@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/application.h"
+#include "engine/engine.h"
+
+union SDL_Event;
+
+namespace engine {
+
+class Window;
+
+/// The platform on a Linux desktop: a window, the frame loop, and events turned into input.
+class Desktop : public Platform {
+public:
+    struct Look {
+        std::string title;
+        std::filesystem::path icon;
+        Size sceneSize;
+    };
+
+    explicit Desktop(Look look);
+    ~Desktop() override;
+
+    /// Launches the application and runs frames until it ends, its window is closed or the process is
+    /// told to stop. The window is gone when this returns.
+    void run(Engine& engine, Application& application);
+
+    void setContextAttributes(const ContextAttributes& attributes) override { attributes_ = attributes; }
+    bool hasView() const override { return window_ != nullptr; }
+    /// Throws `std::runtime_error` when there is no display.
+    void createView(const std::string& name) override;
+    std::time_t now() const override { return std::time(nullptr); }
+    void openUrl(const std::string& url) override;
+    std::string clipboardText() override;
+    void setTextCaret(std::optional<Rect> caret) override;
+
+private:
+    void handle(const SDL_Event& event, Engine& engine, Application& application);
+
+    Look look_;
+    ContextAttributes attributes_;
+    std::unique_ptr<Window> window_;
+};
+
+}  // namespace engine

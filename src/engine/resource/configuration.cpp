@@ -1,0 +1,61 @@
+#include "engine/resource/configuration.h"
+
+#include <charconv>
+
+#include <pugixml.hpp>
+
+#include "engine/resource/file_utils.h"
+#include "engine/service/log.h"
+
+namespace engine {
+namespace {
+
+pugi::xml_node valueOf(pugi::xml_node dictionary, std::string_view key) {
+    for (const auto entry : dictionary.children("key")) {
+        if (entry.child_value() == key) return entry.next_sibling();
+    }
+    return {};
+}
+
+}  // namespace
+
+void Configuration::load(const std::filesystem::path& file) {
+    const auto bytes = readFile(file);
+    if (bytes && merge(*bytes)) {
+        source_ = file;
+    } else {
+        log::problem(file, bytes ? "is no strings table of format 1" : "cannot be read");
+    }
+}
+
+bool Configuration::merge(std::string_view propertyList) {
+    pugi::xml_document document;
+    if (!document.load_buffer(propertyList.data(), propertyList.size(),
+                              pugi::parse_default | pugi::parse_ws_pcdata_single)) {
+        return false;
+    }
+    const auto root = document.child("plist").child("dict");
+    if (valueOf(valueOf(root, "metadata"), "format").text().as_int() != 1) return false;
+    for (const auto key : valueOf(root, "data").children("key")) {
+        const auto value = key.next_sibling();
+        if (value.name() != std::string_view("key"))
+            values_.try_emplace(key.child_value(), value.child_value());
+    }
+    return true;
+}
+
+std::string Configuration::text(const std::string& key) const {
+    if (const auto found = values_.find(key); found != values_.end()) return found->second;
+    // With no table at all, the one line about the file has said everything.
+    if (!source_.empty()) log::problem(source_, "has no key " + key);
+    return {};
+}
+
+int Configuration::number(const std::string& key) const {
+    const std::string digits = text(key);
+    int value = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    return value;
+}
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <unordered_map>
+
+#include "engine/resource/texture.h"
+#include "engine/service/worker.h"
+
+namespace engine {
+
+class TextureCache {
+public:
+    using Completion = std::function<void(const TexturePtr&)>;
+    static constexpr std::size_t defaultBudget = 8 << 20;
+
+    /// `budget` is how many bytes of pictures that nothing shows any more are kept for next time.
+    TextureCache(std::filesystem::path folder, Mailbox& mailbox, std::size_t budget = defaultBudget);
+
+    /// Never null: a file that cannot be read is reported and gives an empty texture.
+    TexturePtr load(const std::string& name);
+    /// Null unless the picture is loaded already.
+    TexturePtr find(const std::string& name) const;
+
+    /// Loads in the background and keeps the picture for good. `completion` runs in a later frame,
+    /// whatever came of the load.
+    void preload(const std::string& name, Completion completion);
+    /// Blocks until every preload has its completion waiting for the next frame.
+    void waitForPreloads() { loader_.waitUntilIdle(); }
+
+    /// Drops unused pictures beyond the budget, the longest unused first.
+    void trim();
+
+private:
+    struct Entry {
+        TexturePtr texture;
+        bool preloaded = false;
+        std::uint64_t lastUse = 0;
+    };
+
+    TexturePtr decode(const std::string& name) const;
+
+    std::filesystem::path folder_;
+    Mailbox& mailbox_;
+    std::size_t budget_;
+    std::unordered_map<std::string, Entry> entries_;
+    std::uint64_t uses_ = 0;
+    Worker loader_;
+};
+
+TextureCache& textures();
+
+}  // namespace engine

@@ -1,0 +1,171 @@
+#include "engine/resource/tile_map.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include <glib.h>
+#include <pugixml.hpp>
+#include <zlib.h>
+
+#include "engine/resource/file_utils.h"
+#include "engine/service/log.h"
+
+namespace engine {
+namespace {
+
+using Gids = std::vector<std::uint32_t>;
+
+// Far beyond any level, and small enough that a damaged size cannot exhaust the memory.
+constexpr int longestSide = 512;
+
+bool isSensible(int side) {
+    return side > 0 && side <= longestSide;
+}
+
+Gids fromCsv(std::string_view text) {
+    Gids gids;
+    constexpr std::string_view separators = ", \t\r\n";
+    for (auto at = text.find_first_not_of(separators); at != text.npos;
+         at = text.find_first_not_of(separators, at)) {
+        const auto [end, error] = std::from_chars(&text[at], text.data() + text.size(), gids.emplace_back());
+        if (error != std::errc{}) return {};
+        at = end - text.data();
+    }
+    return gids;
+}
+
+/// Empty unless the data unpacks to exactly `size` bytes.
+std::string inflated(std::string packed, std::size_t size) {
+    std::string bytes(size, '\0');
+    z_stream stream{};
+    stream.next_in = reinterpret_cast<Bytef*>(packed.data());
+    stream.avail_in = uInt(packed.size());
+    stream.next_out = reinterpret_cast<Bytef*>(bytes.data());
+    stream.avail_out = uInt(size);
+    constexpr int zlibOrGzip = MAX_WBITS + 32;
+    if (inflateInit2(&stream, zlibOrGzip) != Z_OK) return {};
+    const bool whole = inflate(&stream, Z_FINISH) == Z_STREAM_END && stream.avail_out == 0;
+    inflateEnd(&stream);
+    return whole ? bytes : std::string();
+}
+
+Gids fromBase64(std::string bytes, std::string_view compression, std::size_t count) {
+    if (bytes.size() < 2) return {};
+    gsize length = 0;
+    g_base64_decode_inplace(bytes.data(), &length);
+    bytes.resize(length);
+    if (!compression.empty()) bytes = inflated(std::move(bytes), count * 4);
+    Gids gids(bytes.size() / 4);
+    for (std::size_t i = 0; i < gids.size() * 4; ++i) {
+        gids[i / 4] |= std::uint32_t(std::uint8_t(bytes[i])) << (8 * (i % 4));
+    }
+    return gids;
+}
+
+std::optional<TileMap::Layer> readLayer(pugi::xml_node node) {
+    TileMap::Layer layer{node.attribute("name").value(), node.attribute("width").as_int(),
+                         node.attribute("height").as_int(), node.attribute("visible").as_bool(true)};
+    if (!isSensible(layer.columns) || !isSensible(layer.rows)) return std::nullopt;
+    const std::size_t count = std::size_t(layer.columns) * layer.rows;
+
+    const auto data = node.child("data");
+    const std::string_view encoding = data.attribute("encoding").value();
+    if (encoding == "csv") {
+        layer.gids = fromCsv(data.child_value());
+    } else if (encoding == "base64") {
+        layer.gids = fromBase64(data.child_value(), data.attribute("compression").value(), count);
+    } else {
+        for (const auto tile : data.children("tile")) layer.gids.push_back(tile.attribute("gid").as_uint());
+    }
+    if (layer.gids.size() != count) return std::nullopt;
+    return layer;
+}
+
+std::optional<TileMap::Tileset> readTileset(pugi::xml_node node, const std::filesystem::path& folder) {
+    const std::uint32_t firstGid = node.attribute("firstgid").as_uint(1);
+    const std::filesystem::path source = node.attribute("source").value();
+    pugi::xml_document external;
+    if (!source.empty()) {
+        const auto xml = readFile(folder / source);
+        if (!xml || !external.load_buffer(xml->data(), xml->size())) return std::nullopt;
+        node = external.child("tileset");
+    }
+    const auto gap = [&](const char* name) {
+        return std::clamp(node.attribute(name).as_int(), 0, longestSide);
+    };
+    const TileMap::Tileset tileset{firstGid,
+                                   source.parent_path() / node.child("image").attribute("source").value(),
+                                   node.attribute("tilewidth").as_int(),
+                                   node.attribute("tileheight").as_int(),
+                                   gap("margin"),
+                                   gap("spacing")};
+    if (!isSensible(tileset.tileWidth) || !isSensible(tileset.tileHeight)) return std::nullopt;
+    return tileset;
+}
+
+TileMap::ObjectGroup readObjectGroup(pugi::xml_node node) {
+    TileMap::ObjectGroup group{node.attribute("name").value()};
+    for (const auto element : node.children("object")) {
+        TileMap::Object& object = group.objects.emplace_back();
+        for (const auto attribute : element.attributes()) object[attribute.name()] = attribute.value();
+        // Tiled 1.9 wrote an object's type as "class".
+        if (const auto type = element.attribute("class")) object.try_emplace("type", type.value());
+        for (const auto property : element.child("properties").children("property")) {
+            object[property.attribute("name").value()] = property.attribute("value").value();
+        }
+    }
+    return group;
+}
+
+template <class Named>
+const Named* findNamed(const std::vector<Named>& all, std::string_view name) {
+    const auto found =
+        std::find_if(all.begin(), all.end(), [&](const Named& one) { return one.name == name; });
+    return found == all.end() ? nullptr : &*found;
+}
+
+}  // namespace
+
+std::uint32_t TileMap::Layer::gidAt(int column, int row) const {
+    const bool inside = column >= 0 && column < columns && row >= 0 && row < rows;
+    return inside ? gids[row * columns + column] : 0;
+}
+
+std::optional<TileMap> TileMap::load(const std::string& name) {
+    const auto file = files().assetPath(name);
+    const auto xml = readFile(file);
+    auto map = xml ? parse(*xml, file.parent_path()) : std::nullopt;
+    if (!map) log::problem(file, "cannot be read as a tile map");
+    return map;
+}
+
+std::optional<TileMap> TileMap::parse(std::string_view xml, const std::filesystem::path& folder) {
+    pugi::xml_document document;
+    if (!document.load_buffer(xml.data(), xml.size())) return std::nullopt;
+    const auto root = document.child("map");
+    TileMap map{root.attribute("tilewidth").as_int(), root.attribute("tileheight").as_int()};
+    if (!isSensible(map.tileWidth) || !isSensible(map.tileHeight)) return std::nullopt;
+
+    for (const auto node : root.children("tileset")) {
+        auto tileset = readTileset(node, folder);
+        if (!tileset) return std::nullopt;
+        map.tilesets.push_back(std::move(*tileset));
+    }
+    for (const auto node : root.children("layer")) {
+        auto layer = readLayer(node);
+        if (!layer) return std::nullopt;
+        map.layers.push_back(std::move(*layer));
+    }
+    for (const auto node : root.children("objectgroup")) map.objectGroups.push_back(readObjectGroup(node));
+    return map;
+}
+
+const TileMap::Layer* TileMap::layer(std::string_view name) const {
+    return findNamed(layers, name);
+}
+
+const TileMap::ObjectGroup* TileMap::objectGroup(std::string_view name) const {
+    return findNamed(objectGroups, name);
+}
+
+}  // namespace engine

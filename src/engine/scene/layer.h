@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/scene/node.h"
+
+namespace engine {
+
+enum class Key { Back = 6, Backspace, Delete, Enter, Left, Right, Up, Down, Home, End, Paste };
+
+/// The size that screens see. It is fixed at launch, however the window is resized.
+Size winSize();
+
+/// The body of a screen. It gets the touches that no widget takes, in scene coordinates.
+class Layer : public Node {
+public:
+    virtual void onTouchBegan(Vec2 /*point*/) {}
+    virtual void onTouchMoved(Vec2 /*point*/) {}
+    virtual void onTouchEnded(Vec2 /*point*/) {}
+    virtual void onKeyReleased(Key /*key*/) {}
+};
+
+/// What the director shows: the root of a tree, whose only child is a layer.
+class Scene : public Node {
+public:
+    explicit Scene(std::shared_ptr<Layer> layer) : layer_(addChild(std::move(layer))) {}
+
+    Layer& layer() const { return layer_; }
+
+private:
+    Layer& layer_;
+};
+
+using ScenePtr = std::shared_ptr<Scene>;
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+/// Sounds are named by their asset file. No call waits for a file or a device.
+class Audio {
+public:
+    virtual ~Audio() = default;
+
+    /// Loops, in place of the music that plays.
+    virtual void playMusic(const std::string& name) = 0;
+    virtual void stopMusic() = 0;
+    /// From 0 to 1; holds for later music too.
+    virtual void setMusicVolume(float volume) = 0;
+
+    virtual void preloadEffect(const std::string& name) = 0;
+    virtual void playEffect(const std::string& name) = 0;
+    virtual void stopAllEffects() = 0;
+};
+
+Audio& audio();
+
+}  // namespace engine

@@ -1,0 +1,150 @@
+#include "engine/service/key_value_store.h"
+
+#include <algorithm>
+#include <limits>
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include "engine/service/log.h"
+
+namespace engine {
+namespace {
+
+constexpr int busyTimeoutMs = 2000;
+constexpr const char* cannotSave = "cannot be written; progress lasts only until the app ends";
+
+// The write-ahead log makes a write safe from a kill without stalling the frame on the disk.
+// secure_delete wipes a replaced text instead of leaving it in a free page.
+constexpr const char* setUp =
+    "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA secure_delete = ON;"
+    "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value); SELECT key, value FROM kv LIMIT 0";
+
+/// SQLite would create the file readable by all; its side files copy the mode that they find.
+void createPrivately(const std::filesystem::path& file) {
+    const int descriptor = ::open(file.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
+    if (descriptor >= 0) ::close(descriptor);
+}
+
+int runSetUp(sqlite3* database) {
+    int result = SQLITE_BUSY;
+    // Changing the journal mode does not wait for another copy of the app by itself.
+    for (int attempt = 0; attempt < 3 && result == SQLITE_BUSY; ++attempt) {
+        if (attempt > 0) sqlite3_sleep(100);
+        result = sqlite3_exec(database, setUp, nullptr, nullptr, nullptr);
+    }
+    return result;
+}
+
+bool meansDamage(int result) {
+    return result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
+}
+
+}  // namespace
+
+KeyValueStore::KeyValueStore(std::filesystem::path file) : file_(std::move(file)) {
+    Health health = open();
+    if (health == Health::Damaged) {
+        setAside();
+        health = open();
+    }
+    if (health != Health::Sound) log::problem(file_, cannotSave);
+}
+
+KeyValueStore::Health KeyValueStore::open() {
+    createPrivately(file_);
+    database_ = sqlite::open(file_, SQLITE_OPEN_READWRITE);
+    if (!database_) return Health::Unusable;
+    sqlite3_busy_timeout(database_.get(), busyTimeoutMs);
+
+    if (const int result = runSetUp(database_.get()); result != SQLITE_OK) {
+        return meansDamage(result) ? Health::Damaged : Health::Unusable;
+    }
+    const auto check = sqlite::prepare(database_, "PRAGMA integrity_check(1)");
+    if (!check || sqlite3_step(check.get()) != SQLITE_ROW) {
+        return meansDamage(sqlite3_errcode(database_.get())) ? Health::Damaged : Health::Unusable;
+    }
+    return sqlite::columnText(check, 0) == "ok" ? Health::Sound : Health::Damaged;
+}
+
+void KeyValueStore::setAside() {
+    database_.reset();
+    std::error_code error;
+    std::string aside = file_.string() + ".damaged";
+    for (int n = 2; std::filesystem::exists(aside, error); ++n) {
+        aside = file_.string() + ".damaged" + std::to_string(n);
+    }
+    for (const char* suffix : {"-wal", "-shm", ""}) {
+        std::filesystem::rename(file_.string() + suffix, aside + suffix, error);
+    }
+    if (!error) log::problem(file_, "is damaged; kept as " + aside + ", starting afresh");
+}
+
+KeyValueStore::Value KeyValueStore::read(const std::string& key) const {
+    if (const auto found = unsaved_.find(key); found != unsaved_.end()) return found->second;
+    const auto select = sqlite::prepare(database_, "SELECT value FROM kv WHERE key = ?");
+    if (!select) return {};
+    sqlite::bindText(select, 1, key);
+    if (sqlite3_step(select.get()) != SQLITE_ROW) return {};
+    switch (sqlite3_column_type(select.get(), 0)) {
+        case SQLITE_INTEGER:
+            return std::int64_t{sqlite3_column_int64(select.get(), 0)};
+        case SQLITE_TEXT:
+            return sqlite::columnText(select, 0);
+        default:
+            return {};
+    }
+}
+
+bool KeyValueStore::save(const std::string& key, const Value& value) {
+    const auto insert = sqlite::prepare(database_, "INSERT OR REPLACE INTO kv(key, value) VALUES(?, ?)");
+    if (!insert) return false;
+    sqlite::bindText(insert, 1, key);
+    if (const auto* number = std::get_if<std::int64_t>(&value)) {
+        sqlite3_bind_int64(insert.get(), 2, *number);
+    } else {
+        sqlite::bindText(insert, 2, std::get<std::string>(value));
+    }
+    return sqlite3_step(insert.get()) == SQLITE_DONE;
+}
+
+void KeyValueStore::write(const std::string& key, const Value& value) {
+    unsaved_[key] = value;
+    // Earlier refusals get another chance: the disk may have room again.
+    while (!unsaved_.empty() && save(unsaved_.begin()->first, unsaved_.begin()->second)) {
+        unsaved_.erase(unsaved_.begin());
+    }
+    if (!unsaved_.empty()) log::problem(file_, cannotSave);
+}
+
+int KeyValueStore::getInt(const std::string& key, int fallback) const {
+    const Value value = read(key);
+    const auto* number = std::get_if<std::int64_t>(&value);
+    using Limits = std::numeric_limits<int>;
+    return number ? int(std::clamp<std::int64_t>(*number, Limits::min(), Limits::max())) : fallback;
+}
+
+bool KeyValueStore::getBool(const std::string& key, bool fallback) const {
+    return getInt(key, fallback ? 1 : 0) != 0;
+}
+
+std::string KeyValueStore::getString(const std::string& key, const std::string& fallback) const {
+    const Value value = read(key);
+    const auto* text = std::get_if<std::string>(&value);
+    return text ? *text : fallback;
+}
+
+void KeyValueStore::setInt(const std::string& key, int value) {
+    write(key, std::int64_t{value});
+}
+
+void KeyValueStore::setBool(const std::string& key, bool value) {
+    setInt(key, value ? 1 : 0);
+}
+
+void KeyValueStore::setString(const std::string& key, const std::string& value) {
+    write(key, value);
+}
+
+}  // namespace engine

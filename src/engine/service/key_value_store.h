@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <variant>
+
+#include "engine/service/sqlite.h"
+
+namespace engine {
+
+/// What the app remembers between runs. A write that has returned outlives the process.
+/// A value of another type than the one asked for reads as the fallback.
+class KeyValueStore {
+public:
+    /// Never fails: a damaged file is set aside, and without a usable one values last for this run.
+    explicit KeyValueStore(std::filesystem::path file);
+
+    int getInt(const std::string& key, int fallback = 0) const;
+    bool getBool(const std::string& key, bool fallback = false) const;
+    std::string getString(const std::string& key, const std::string& fallback = "") const;
+
+    void setInt(const std::string& key, int value);
+    void setBool(const std::string& key, bool value);
+    void setString(const std::string& key, const std::string& value);
+
+private:
+    using Value = std::variant<std::monostate, std::int64_t, std::string>;
+    enum class Health { Sound, Damaged, Unusable };
+
+    Health open();
+    void setAside();
+    Value read(const std::string& key) const;
+    void write(const std::string& key, const Value& value);
+    bool save(const std::string& key, const Value& value);
+
+    std::filesystem::path file_;
+    sqlite::Database database_;
+    /// Writes that the file has refused so far.
+    std::map<std::string, Value> unsaved_;
+};
+
+KeyValueStore& store();
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#include "engine/service/sqlite.h"
+
+#include <sqlite3.h>
+
+namespace engine::sqlite {
+
+void Release::operator()(sqlite3* database) const {
+    sqlite3_close_v2(database);
+}
+
+void Release::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
+
+Database open(const std::string& path, int flags) {
+    sqlite3* handle = nullptr;
+    const int result = sqlite3_open_v2(path.c_str(), &handle, flags, nullptr);
+    // Even a failed open hands out a handle that must be closed.
+    Database database(handle);
+    if (result != SQLITE_OK) database.reset();
+    return database;
+}
+
+Statement prepare(const Database& database, const std::string& sql) {
+    sqlite3_stmt* handle = nullptr;
+    if (database) sqlite3_prepare_v2(database.get(), sql.c_str(), -1, &handle, nullptr);
+    return Statement(handle);
+}
+
+void bindText(const Statement& statement, int parameter, std::string_view text) {
+    sqlite3_bind_text64(statement.get(), parameter, text.empty() ? "" : text.data(), text.size(),
+                        SQLITE_TRANSIENT, SQLITE_UTF8);
+}
+
+std::string columnText(const Statement& statement, int column) {
+    const unsigned char* text = sqlite3_column_text(statement.get(), column);
+    return text ? std::string(text, text + sqlite3_column_bytes(statement.get(), column)) : std::string();
+}
+
+}  // namespace engine::sqlite
