@@ -1,0 +1,98 @@
+#include "host/options.h"
+
+#include <regex>
+
+#include <CLI/CLI.hpp>
+#include <glib.h>
+
+#include "shell/game_list.h"
+#include "shell/loading.h"
+
+namespace host {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int shortestSide = 120;
+constexpr int longestSide = 4096;
+
+/// Beside the program's folder in the build tree, or else where an installation puts them.
+fs::path defaultAssets() {
+    std::error_code error;
+    const fs::path folder = fs::read_symlink("/proc/self/exe", error).parent_path();
+    const fs::path installed = (folder / VORPELD_INSTALLED_ASSETS).lexically_normal();
+    return fs::is_directory(installed, error) ? installed : folder.parent_path() / "assets";
+}
+
+engine::Size parseSize(const std::string& text) {
+    std::smatch sides;
+    const auto side = [&](int index) { return std::stoi(sides[index]); };
+    if (!std::regex_match(text, sides, std::regex("([0-9]{1,4})x([0-9]{1,4})")) ||
+        std::min(side(1), side(2)) < shortestSide || std::max(side(1), side(2)) > longestSide) {
+        throw CLI::ValidationError("--size", "'" + text + "' is not WxH with sides from " +
+                                                 std::to_string(shortestSide) + " to " +
+                                                 std::to_string(longestSide));
+    }
+    return {float(side(1)), float(side(2))};
+}
+
+/// `schemes` is a pattern. Paths get appended to a base address, so it can have no query.
+CLI::Validator address(const std::string& schemes, bool isBase) {
+    const auto check = [=](std::string& url) -> std::string {
+        const std::string rest = isBase ? R"((/[^\s?#]*)?)" : R"(([/?#]\S*)?)";
+        if (!std::regex_match(url, std::regex(schemes + R"(://[^\s/?#@]+)" + rest))) {
+            return "'" + url + "' is not an address of the form https://host";
+        }
+        while (isBase && url.ends_with('/')) url.pop_back();
+        return {};
+    };
+    return {check, ""};
+}
+
+}  // namespace
+
+std::variant<Options, Exit> readOptions(int argc, const char* const* argv) {
+    Options options{.games = shell::LoadingSence::objNum};
+    std::string dataDir = fs::path(g_get_user_data_dir()) / "vorpeld";
+    std::string assets = defaultAssets();
+
+    CLI::App cli("Vorpeld (益智百宝箱): a box of small word, quiz, puzzle and action games.", "vorpeld");
+    cli.set_version_flag("--version", "vorpeld " VORPELD_VERSION);
+    cli.set_config("--config", fs::path(g_get_user_config_dir()) / "vorpeld/vorpeld.conf",
+                   "A file of these settings, one a line, such as: games = 19");
+    cli.allow_config_extras(CLI::config_extras_mode::error);
+    cli.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    cli.add_option("--data-dir", dataDir, "Where progress is kept")->type_name("DIR")->capture_default_str();
+    cli.add_option("--assets", assets, "Where the baked assets are")->check(CLI::ExistingDirectory);
+    cli.add_option_function<std::string>(
+           "--size", [&](const std::string& text) { options.engine.winSize = parseSize(text); },
+           "The size of the window (480x800)")
+        ->type_name("WxH");
+    cli.add_option("--games", options.games, "How many games the list shows")
+        ->check(CLI::Range(1, shell::GateSence::gameCount))
+        ->capture_default_str();
+    cli.add_option("--server", options.web.server, "The https address that takes feedback and complaints")
+        ->type_name("URL")
+        ->transform(address("https", true));
+    cli.add_option("--policy-host", options.web.policyHost, "The https address of the policy pages")
+        ->type_name("URL")
+        ->transform(address("https", true));
+    cli.add_option("--filing-site", options.web.filingSite, "The page that the filing plate opens")
+        ->type_name("URL")
+        ->transform(address("https?", false));
+    cli.add_option("--ca-file", options.engine.caFile, "The certificate authority to trust for --server")
+        ->check(CLI::ExistingFile);
+    cli.failure_message([](const CLI::App*, const CLI::Error& error) {
+        return std::string("vorpeld: ") + error.what() + "\n";
+    });
+
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return Exit{cli.exit(error) == 0 ? 0 : 2};
+    }
+    options.engine.files = {assets, dataDir};
+    return options;
+}
+
+}  // namespace host

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/action/actions.h"
+#include "ui/nodes.h"
+
+/// The small movements that many screens share.
+namespace ui {
+
+using engine::Seconds;
+namespace act = engine::act;
+
+/// "fog_", 2 gives "fog_2.png".
+std::string numbered(const std::string& prefix, int number, const std::string& ending = ".png");
+/// The pictures numbered 1 to `count`.
+std::vector<engine::SpriteFrame> frames(const std::string& prefix, int count);
+
+/// Grows and shrinks back without end, 0.6 s each way.
+void pulse(Node& node, float factor = 1.1f);
+/// Twice a second, without end.
+void blinkForever(Node& node);
+/// Half a turn every 2 s, without end.
+void spinForever(Node& node);
+/// The quick swell of a pressed sprite, starting from `scale`.
+void scaleOnce(Node& node, Scale scale);
+/// Turns once, shrinks and grows back: how a result picture without buttons makes its entrance.
+void tumble(Node& node);
+
+/// Plays the pictures numbered 1 to `count` once, at draw order 3, and removes them.
+void runAnimOnce(Node& parent, const std::string& prefix, int count, At at, Scale scale, Seconds perFrame);
+/// A picture that stands on `at`, rises 50 design pixels in 1 s, fades in 0.5 s and is gone.
+void moveUpAndRemovSelf(Node& parent, const std::string& name, At at, Scale scale, int z = 3);
+/// Lifts a node by `rise` window pixels in 1 s, takes it to `target` in 0.5 s and removes it.
+void flyTo(
+    Node& node, float rise, Vec2 target, std::function<void()> onArrival = [] {});
+
+}  // namespace ui
