@@ -20,6 +20,7 @@ protected:
 
 using engine::Transition;
 using support::AppTest;
+using support::At;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;

@@ -101,8 +101,7 @@ void Driver::launch() {
 void Driver::replaceAsset(const std::string& name, const std::optional<std::string>& content) {
     const fs::path changed = folder_ / "assets";
     if (settings.files.assetFolder != changed) {
-        fs::copy(settings.files.assetFolder, changed,
-                 fs::copy_options::recursive | fs::copy_options::create_symlinks);
+        linkFiles(settings.files.assetFolder, changed);
         settings.files.assetFolder = changed;
     }
     fs::remove(changed / name);

@@ -8,6 +8,9 @@ namespace support {
 std::filesystem::path bakedAssets();
 std::filesystem::path assetSources();
 
+/// Fills `to` with links to all files below `from`, so that a test may swap some of them.
+void linkFiles(const std::filesystem::path& from, const std::filesystem::path& to);
+
 /// An empty folder that goes with all that it holds.
 class TempFolder {
 public:
