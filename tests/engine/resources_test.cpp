@@ -1,0 +1,132 @@
+#include "engine/backend/mixer_audio.h"
+#include "engine/scene/label.h"
+#include "engine/scene/tile_map_node.h"
+#include "stage.h"
+
+namespace engine {
+namespace {
+
+using Resources = StageTest;
+
+std::string mapWith(const std::string& data, const std::string& rest = "") {
+    return R"(<map tilewidth="10" tileheight="10"><layer name="walls" width="2" height="2">)" + data +
+           "</layer>" + rest + "</map>";
+}
+
+const std::string csv = "<data encoding='csv'>\n1,0,\n2147483650,3\n</data>";
+
+TEST(TileMaps, AreReadInEveryEncodingAndRefusedWhenTheDataDoesNotFit) {
+    const std::string sound[]{
+        csv,
+        "<data><tile gid='1'/><tile/><tile gid='2147483650'/><tile gid='3'/></data>",
+        "<data encoding='base64'>\n AQAAAAAAAAACAACAAwAAAA==\n</data>",
+        "<data encoding='base64' compression='zlib'>eJxjZIAAJgaGBmYgDQACvACH</data>",
+        "<data encoding='base64' compression='gzip'>H4sIAAAAAAACA2NkgAAmBoYGZiANAMXCpaMQAAAA</data>",
+    };
+    for (const std::string& data : sound) {
+        const auto map = TileMap::parse(mapWith(data), {});
+        ASSERT_TRUE(map) << data;
+        EXPECT_THAT(map->layer("walls")->gids, ElementsAre(1, 0, 0x80000002, 3)) << data;
+        EXPECT_EQ(map->layer("walls")->gidAt(2, 0), 0u);
+    }
+    const std::string damaged[]{
+        "<data encoding='csv'>1,2,3</data>",
+        "<data encoding='csv'>1,2,x,4</data>",
+        "<data encoding='base64'>=</data>",
+        "<data encoding='base64' compression='zlib'>eJxjZIAAJgaG</data>",
+        "<data encoding='base64' compression='zlib'>eJxjZIAAJgaGBmYgzTjKH+WP8uF8AJ5wGi0=</data>",
+        "<data",
+    };
+    for (const std::string& data : damaged) EXPECT_FALSE(TileMap::parse(mapWith(data), {})) << data;
+}
+
+TEST_F(Resources, AMapHasExternalTilesetsAndObjectsAndIsDrawnFromItsTopRow) {
+    replaceAsset(
+        "set.tsx",
+        R"(<tileset tilewidth="10" tileheight="10" spacing="2" margin="1"><image source="ball.png"/></tileset>)");
+    replaceAsset("map.tmx", mapWith(csv, R"(<tileset firstgid="1" source="set.tsx"/><objectgroup name="money">
+        <object type="120"><properties><property name="bonus" value="5"/></properties></object></objectgroup>)"));
+    const auto map = TileMap::load("map.tmx");
+    ASSERT_TRUE(map);
+    EXPECT_EQ(map->objectGroup("money")->objects.at(0), (TileMap::Object{{"type", "120"}, {"bonus", "5"}}));
+
+    const TileMapNode node(*map);
+    EXPECT_EQ(node.tileAt("walls", 0, 0)->boundingBox(), (Rect{0, 10, 10, 10}));
+    EXPECT_EQ(node.tileAt("walls", 1, 0), nullptr);
+    EXPECT_EQ(node.tileAt("walls", 0, 1)->frame().rect, (Rect{13, 1, 10, 10}));
+    EXPECT_TRUE(node.tileAt("walls", 0, 1)->isFlippedX());
+}
+
+TEST(StringsTable, KeepsTheFirstValueOfAKeyAndTakesOnlyFormatOne) {
+    const auto table = [](const std::string& format, const std::string& data) {
+        return "<plist><dict><key>metadata</key><dict><key>format</key><integer>" + format +
+               "</integer></dict><key>data</key><dict>" + data + "</dict></dict></plist>";
+    };
+    Configuration strings;
+    EXPECT_FALSE(strings.merge(table("2", "<key>a</key><string>no</string>")));
+    EXPECT_TRUE(
+        strings.merge(table("1",
+                            "<key>a</key><string>甲 &amp; 乙</string><key>a</key><string>again</string>"
+                            "<key>n</key><integer>3</integer>")));
+    EXPECT_TRUE(strings.merge(table("1", "<key>a</key><string>later</string>")));
+    EXPECT_EQ(strings.text("a"), "甲 & 乙");
+    EXPECT_EQ(strings.number("n"), 3);
+    EXPECT_EQ(strings.number("a"), 0);
+    EXPECT_EQ(strings.text("missing"), "");
+}
+
+TEST_F(Resources, PreloadsCompleteInOneFrameAlsoForCachedAndMissingPictures) {
+    const TexturePtr cached = textures().load("ball.png");
+    int completed = 0;
+    for (const char* name : {"ball.png", "absent.png", "menubg.png"}) {
+        textures().preload(name, [&](const TexturePtr&) { ++completed; });
+    }
+    textures().waitForPreloads();
+    EXPECT_EQ(completed, 0);
+    wait(0.025s);
+    EXPECT_EQ(completed, 3);
+    EXPECT_EQ(textures().find("ball.png"), cached);
+    EXPECT_THAT(problems(), ElementsAre(HasSubstr("absent.png")));
+}
+
+TEST_F(Resources, OnlyPicturesNeitherPreloadedNorInUseAreDroppedBeyondTheBudget) {
+    Mailbox mailbox;
+    TextureCache cache(support::bakedAssets(), mailbox, textures().load("btn_next.png")->bitmap.bytes());
+    cache.preload("btn_exit.png", [](const TexturePtr&) {});
+    cache.waitForPreloads();
+    mailbox.deliver();
+    const TexturePtr inUse = cache.load("btn_main.png");
+    cache.load("btn_prev.png");
+    cache.load("btn_next.png");
+    cache.trim();
+    EXPECT_TRUE(cache.find("btn_exit.png"));
+    EXPECT_TRUE(cache.find("btn_main.png"));
+    EXPECT_TRUE(cache.find("btn_next.png"));
+    EXPECT_FALSE(cache.find("btn_prev.png"));
+}
+
+TEST_F(Resources, EachDamagedFileGetsOneLineAndTheAppGoesOn) {
+    const std::vector<std::string> names{"ball.png",   "fonts/huawenyuanti.ttf", "map.tmx",
+                                         "ef_btn.mp3", "bgmusic_menu.mp3",       "strings.plist"};
+    for (const std::string& name : names) replaceAsset(name, "\x89PNG rubbish");
+    const auto layer = std::make_shared<Stage>();
+    open(std::make_shared<Scene>(layer));
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    MixerAudio mixer(files().assetFolder);
+    for (int again = 0; again < 2; ++again) {
+        layer->addChild(std::make_shared<Sprite>("ball.png"));
+        layer->addChild(std::make_shared<Label>("字" + strings().text("loading"), Font{names[1]}));
+        render();
+        EXPECT_FALSE(TileMap::load("map.tmx"));
+        for (const char* effect : {"ef_btn.mp3", "ef_wrong.mp3", "game599_buttonclick.wav"})
+            mixer.playEffect(effect);
+        for (const char* music : {"bgmusic_menu.mp3", "bgmusic_gate.mp3"}) mixer.playMusic(music);
+    }
+    mixer.waitUntilIdle();
+    const auto lines = problems();
+    EXPECT_EQ(lines.size(), names.size());
+    for (const std::string& name : names) EXPECT_THAT(lines, Contains(HasSubstr(name)));
+}
+
+}  // namespace
+}  // namespace engine

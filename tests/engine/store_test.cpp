@@ -1,0 +1,125 @@
+#include <csignal>
+#include <limits>
+
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "support/app_test.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Store : AppTest {
+    fs::path file = files().writablePath("store.db");
+};
+
+TEST_F(Store, KeepsTypedValuesInAPrivatePlainTable) {
+    store().setInt("n", -7);
+    store().setBool("b", true);
+    store().setString("s", "'); DROP TABLE kv; --\n益");
+    restart();
+    EXPECT_EQ(store().getInt("n"), -7);
+    EXPECT_EQ(store().getString("s"), "'); DROP TABLE kv; --\n益");
+    EXPECT_EQ(store().getInt("s", 20), 20);
+    EXPECT_EQ(store().getString("n", "fallback"), "fallback");
+    for (const auto& entry : fs::directory_iterator(files().writableFolder)) {
+        EXPECT_EQ(entry.status().permissions(), fs::perms::owner_read | fs::perms::owner_write) << entry;
+    }
+
+    const auto outside = sqlite::open(file, SQLITE_OPEN_READWRITE);
+    const auto raise =
+        sqlite::prepare(outside, "UPDATE kv SET value = 1 << 40 WHERE key = 'b' AND value = 1");
+    sqlite3_step(raise.get());
+    EXPECT_EQ(store().getInt("b"), std::numeric_limits<int>::max());
+}
+
+TEST_F(Store, ADamagedFileIsSetAsideAndTheAppStartsAfresh) {
+    store().setInt("n", 1);
+    const fs::path data = files().writableFolder;
+    settings.files.writableFolder = data / "elsewhere";
+    restart();
+    const std::string sound = *readFile(file);
+    settings.files.writableFolder = data;
+
+    const std::pair<std::string, std::string> cases[]{
+        {"this is no database, though it is long enough to be read as one", "store.db.damaged"},
+        {sound.substr(0, sound.size() / 2), "store.db.damaged2"},
+        {sound.substr(0, 4096) + std::string(sound.size() - 4096, '\xAB'), "store.db.damaged3"}};
+    for (const auto& [bytes, aside] : cases) {
+        writeFile(file, bytes);
+        {
+            KeyValueStore fresh(file);
+            EXPECT_EQ(fresh.getInt("n"), 0);
+            fresh.setInt("m", 2);
+        }
+        EXPECT_EQ(KeyValueStore(file).getInt("m"), 2);
+        EXPECT_EQ(readFile(data / aside), bytes);
+        EXPECT_THAT(problems(), ElementsAre(HasSubstr(aside)));
+    }
+}
+
+TEST_F(Store, AFolderThatCannotBeWrittenIsReportedAndValuesLastForTheRun) {
+    // Not even root can make a folder inside a file.
+    settings.files.writableFolder = support::bakedAssets() / "strings.plist/data";
+    restart();
+    store().setInt("n", 3);
+    EXPECT_EQ(store().getInt("n"), 3);
+    EXPECT_THAT(problems(), ElementsAre(HasSubstr("store.db: cannot be written")));
+}
+
+/// A process that counts upwards under one key, and tells each number once its write has returned.
+class Writer {
+public:
+    Writer(const fs::path& file, const std::string& key) {
+        int ends[2];
+        if (::pipe(ends) != 0) throw std::runtime_error("no pipe");
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            KeyValueStore store(file);
+            for (int n = store.getInt(key) + 1;; ++n) {
+                store.setInt(key, n);
+                if (::write(ends[1], &n, sizeof n) < 0) ::_exit(1);
+                ::usleep(50);
+            }
+        }
+        ::close(ends[1]);
+        told_ = ends[0];
+    }
+
+    /// Returns the last number that it told.
+    int killAfter(int writes) const {
+        int last = 0;
+        for (int n = 0; ::read(told_, &n, sizeof n) == sizeof n; last = n) {
+            if (--writes == 0) ::kill(pid_, SIGKILL);
+        }
+        ::close(told_);
+        ::waitpid(pid_, nullptr, 0);
+        return last;
+    }
+
+private:
+    pid_t pid_;
+    int told_;
+};
+
+TEST(StoreFile, NoWriteThatReturnedIsLostToAKillOrToASecondCopy) {
+    const support::TempFolder folder;
+    const fs::path file = folder / "store.db";
+    for (int round = 1; round <= 12; ++round) {
+        const Writer first(file, "first");
+        const Writer second(file, "second");
+        const int firstTold = first.killAfter(round * 37);
+        const int secondTold = second.killAfter(round * 11);
+        const KeyValueStore store(file);
+        ASSERT_GE(firstTold, round * 37);
+        ASSERT_GE(store.getInt("first"), firstTold);
+        ASSERT_GE(store.getInt("second"), secondTold);
+    }
+    EXPECT_FALSE(fileExists(folder / "store.db.damaged"));
+}
+
+}  // namespace
+}  // namespace engine
