@@ -2,6 +2,7 @@
 #include "shell/levels/difficulty_list.h"
 #include "shell/levels/level_list.h"
 #include "shell/loading.h"
+#include "support/all_screens.h"
 #include "support/app_test.h"
 
 namespace shell {
@@ -30,7 +31,8 @@ TEST_F(Shell, Screens) {
     open(Game583GateSence::createScene(10));
     snapshot("list_583");
 
-    for (const int game : {408, 596, 55, 598, 599, 636, 31, 4, 35, 603, 13, 23, 24, 34, 12, 14}) {
+    for (const int game : support::allGames()) {
+        if (!support::hasPagedList(game)) continue;
         // The last page but one, half won, has the longest numbers and both arrows.
         const LevelListRow& row = levelListRow(game);
         const int page = std::max(1, row.levels.count / row.levels.perPage - 1);
