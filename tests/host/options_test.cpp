@@ -1,0 +1,51 @@
+#include "host/options.h"
+
+#include <gmock/gmock.h>
+
+#include "support/process.h"
+
+namespace host {
+namespace {
+
+using support::Process;
+
+TEST(Settings, ComeFromAConfigFileAndFlagsOverrideThem) {
+    const support::TempFolder folder;
+    const std::string config = folder / "vorpeld.conf";
+    engine::writeFile(config, "games = 12\nsize = 720x1280\nserver = \"https://a.example:8443/\"\n");
+    const char* arguments[]{"vorpeld", "--config",   config.c_str(), "--games",
+                            "19",      "--data-dir", "/somewhere"};
+    const auto options = std::get<Options>(readOptions(std::size(arguments), arguments));
+    EXPECT_EQ(options.games, 19);
+    EXPECT_EQ(options.engine.winSize, (engine::Size{720, 1280}));
+    EXPECT_EQ(options.engine.files.writableFolder, "/somewhere");
+    EXPECT_EQ(options.web.server, "https://a.example:8443");
+}
+
+TEST(Settings, ABadValueGetsOneLineThatNamesIt) {
+    const std::pair<std::string, std::string> cases[]{
+        {"--size", "480"},
+        {"--size", "0x800"},
+        {"--size", "99999999999x1"},
+        {"--games", "20"},
+        {"--games", "many"},
+        {"--server", "http://a.example"},
+        {"--server", "https://"},
+        {"--policy-host", "--version"},
+        {"--filing-site", "file:///etc"},
+        {"--ca-file", "/nowhere.pem"},
+        {"--assets", "/nowhere"},
+        {"--colour", "red"},
+    };
+    for (const auto& [flag, value] : cases) {
+        Process run({support::program(), flag + "=" + value});
+        EXPECT_EQ(run.wait(), 2) << flag << " " << value;
+        EXPECT_THAT(run.output(), testing::MatchesRegex("vorpeld: [^\n]*" + flag + "[^\n]*\n"));
+    }
+    Process version({support::program(), "--version"});
+    EXPECT_EQ(version.wait(), 0);
+    EXPECT_THAT(version.output(), testing::StartsWith("vorpeld 1."));
+}
+
+}  // namespace
+}  // namespace host
