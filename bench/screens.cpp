@@ -1,0 +1,164 @@
+#include <fmt/format.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include "engine/backend/window.h"
+#include "measure.h"
+#include "shell/game_list.h"
+#include "shell/loading.h"
+#include "shell/question_database.h"
+#include "shell/routes.h"
+#include "support/all_screens.h"
+#include "support/driver.h"
+
+namespace bench {
+namespace {
+
+using engine::Transition;
+using support::KnownScreen;
+
+// A level from the middle of the larger games.
+constexpr int pick = 11;
+
+/// The app on the virtual clock, shown in a real window.
+class Bench : public support::Driver {
+public:
+    Bench() { start(); }
+
+    /// As a user's start leaves it: only the shared pictures are loaded.
+    void start() {
+        launch();
+        engine::store().setBool("isConsentPending", false);
+        shell::LoadingSence::objNum = shell::GateSence::gameCount;
+    }
+
+    bool frame() {
+        wait(0.025s);
+        return window_.show(engine::director().describe());
+    }
+
+    /// A full-window picture with alpha, blended and presented.
+    double frameFloor() {
+        engine::DrawItem item{.content = engine::SpriteFrame::whole("resultbg.png"),
+                              .transform = {{1, 0}, {0, -1}, {0, 800}}};
+        // Another owner every time, or the canvas would see that there is nothing to do.
+        const std::array<char, 2> owners{};
+        std::vector<double> times;
+        for (std::size_t i = 0; i < 400; ++i) {
+            item.owner = &owners[i % 2];
+            times.push_back(millisecondsOf([&] { window_.show({{item}}); }));
+        }
+        return median(times);
+    }
+
+    /// Making the screen and showing its first frame.
+    double buildTime(const KnownScreen& screen) {
+        std::vector<double> times;
+        for (int run = 0; run < 3; ++run) {
+            start();
+            times.push_back(millisecondsOf([&] {
+                open(screen.make(pick));
+                frame();
+            }));
+        }
+        return median(times);
+    }
+
+    /// Over the frames that draw anything, while a finger keeps working on the middle of the screen.
+    std::optional<double> playFrameTime(const KnownScreen& screen) {
+        std::vector<double> times;
+        open(screen.make(pick));
+        const auto scene = std::weak_ptr(engine::director().runningScene());
+        for (int i = 0; i < 400 && !scene.expired() && !engine::director().transition(); ++i) {
+            const int step = i % 40;
+            if (step == 0) press({35 + i / 13, 30 + i / 15});
+            if (step > 0 && step < 20) slideTo({35 + i / 13 + step / 5, 30 + i / 15 + step});
+            if (step == 20) lift();
+            bool drew = false;
+            const double time = millisecondsOf([&] { drew = frame(); });
+            if (drew) times.push_back(time);
+        }
+        return times.empty() ? std::nullopt : std::optional(median(times));
+    }
+
+    double transitionFrameTime(Transition transition, const KnownScreen& from, const KnownScreen& to) {
+        open(from.make(pick));
+        frame();
+        engine::director().replaceScene(*engine::director().runningScene(), transition,
+                                        [&] { return to.make(pick); });
+        std::vector<double> times;
+        while (engine::director().transition()) times.push_back(millisecondsOf([&] { frame(); }));
+        return median(times);
+    }
+
+    /// How much the process grows over the second half of a run of screens.
+    void reportGrowth(const std::string& what, int count, const std::function<engine::ScenePtr(int)>& make) {
+        double halfway = 0;
+        for (int i = 0; i < count; ++i) {
+            if (i == count / 2) halfway = megabytes(::getpid(), "VmRSS");
+            open(make(i));
+            frame();
+        }
+        reportExcess(what, megabytes(::getpid(), "VmRSS"), halfway, 4, "MB");
+    }
+
+private:
+    engine::Window window_{"bench", {}, {480, 800}};
+};
+
+const KnownScreen& named(const std::vector<KnownScreen>& screens, const std::string& name) {
+    return *std::find_if(screens.begin(), screens.end(),
+                         [&](const auto& screen) { return screen.name == name; });
+}
+
+void growQuestionDatabase() {
+    const auto database =
+        engine::sqlite::open(engine::files().writablePath(shell::questionDatabase), SQLITE_OPEN_READWRITE);
+    sqlite3_exec(database.get(),
+                 "INSERT INTO t_list(ask, answer) SELECT a.ask, a.answer FROM t_list a, t_list b"
+                 " LIMIT 100000 - (SELECT count(*) FROM t_list)",
+                 nullptr, nullptr, nullptr);
+}
+
+}  // namespace
+
+void measureScreens(const support::VirtualDisplay& display) {
+    ::setenv("DISPLAY", display.name().c_str(), 1);
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_Init(SDL_INIT_VIDEO);
+    {
+        Bench app;
+        const auto screens = support::allScreens();
+        const double floor = app.frameFloor();
+
+        for (const KnownScreen& screen : screens) {
+            if (const auto time = app.playFrameTime(screen))
+                reportRatio("frame: " + screen.name, *time, floor, 6);
+        }
+        const std::pair<Transition, const char*> transitions[]{
+            {Transition::Fade, "fade"},          {Transition::FadeDown, "fade-down"},
+            {Transition::FlipX, "flip"},         {Transition::SlideInLeft, "slide"},
+            {Transition::SplitColumns, "split"}, {Transition::RotoZoom, "roto-zoom"}};
+        for (const auto& [transition, name] : transitions) {
+            // Between the two screens that move the most.
+            const double time =
+                app.transitionFrameTime(transition, named(screens, "menu"), named(screens, "game_4"));
+            reportRatio(fmt::format("transition frame: {}", name), time, floor, 12);
+        }
+        for (const KnownScreen& screen : screens)
+            reportRatio("build: " + screen.name, app.buildTime(screen), floor, 40);
+
+        app.reportGrowth("memory: 560 picture levels, second half", 560,
+                         [](int i) { return shell::routes.play(596, i + 1); });
+        app.reportGrowth("memory: 1000 screens, second half", 1000,
+                         [&](int i) { return screens[i % screens.size()].make(i); });
+
+        growQuestionDatabase();
+        engine::store().setInt("curentPageNo_game613", 1000);
+        reportRatio("build: game_613, last of 100,000 rows", app.buildTime(named(screens, "game_613")), floor,
+                    100);
+    }
+    SDL_Quit();
+}
+
+}  // namespace bench

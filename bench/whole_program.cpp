@@ -1,0 +1,103 @@
+#include <thread>
+
+#include "engine/service/key_value_store.h"
+#include "measure.h"
+#include "shell/levels/list_table.h"
+#include "support/all_screens.h"
+
+namespace bench {
+namespace {
+
+using engine::Vec2;
+using support::Process;
+using support::VirtualDisplay;
+
+constexpr auto transition = 1200ms;
+
+Vec2 onDisplay(Vec2 percent) {
+    return {percent.x * 4.8f, 800 - percent.y * 8};
+}
+
+Process::Words environment(const VirtualDisplay& display) {
+    return {display.variable(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"};
+}
+
+struct Launch {
+    double milliseconds = 0;
+    double megabytes = 0;
+};
+
+/// From starting the process until `isShown` sees its picture on the display.
+Launch measureLaunch(const VirtualDisplay& display, const Process::Words& command, Vec2 probe,
+                     const std::function<bool(engine::Color)>& isShown) {
+    std::vector<double> times;
+    double peak = 0;
+    for (int run = 0; run < 9; ++run) {
+        support::eventually([&] { return display.colorAt(probe) == engine::black; });
+        std::optional<Process> process;
+        times.push_back(millisecondsOf([&] {
+            process.emplace(command, environment(display));
+            if (!support::eventually([&] { return isShown(display.colorAt(probe)); })) {
+                throw std::runtime_error(command[0] + " showed nothing: " + process->output());
+            }
+        }));
+        peak = megabytes(process->pid(), "VmHWM");
+    }
+    return {median(times), peak};
+}
+
+void clickAndWait(const VirtualDisplay& display, Vec2 percent) {
+    display.click(onDisplay(percent));
+    std::this_thread::sleep_for(transition);
+}
+
+/// From the game list into the first level of every game, and back.
+void tourAllGames(const VirtualDisplay& display, engine::KeyValueStore& store) {
+    const std::vector<int>& games = support::allGames();
+    for (std::size_t card = 0; card < games.size(); ++card) {
+        const int game = games[card];
+        clickAndWait(display, {50, 45});
+        if (store.getInt("savedItemNo") != int(card) + 1) throw std::runtime_error("the tour lost its way");
+        const bool hasList = support::levelCountOf(game) > 1;
+        if (hasList)
+            clickAndWait(display, game == 583 ? Vec2{50, 40} : shell::levelListRow(game).icons.slots[0]);
+        std::this_thread::sleep_for(500ms);
+        // The game list then comes back with the next card in its middle.
+        store.setInt("savedItemNo", int(card) + 2);
+        for (int screensUp = hasList ? 2 : 1; screensUp > 0; --screensUp) {
+            display.xdotool({"key", "Escape"});
+            std::this_thread::sleep_for(transition);
+        }
+    }
+}
+
+}  // namespace
+
+void measureWholeProgram(const VirtualDisplay& display) {
+    const support::TempFolder data;
+    engine::KeyValueStore store(data / "store.db");
+    store.setInt("appUseTime_new", 1);
+    const Process::Words command{support::program(), "--data-dir", data.path(), "--games", "19"};
+
+    // The red face of the exit button, which the loading screen does not have.
+    const Vec2 probe = onDisplay({5.5f, 7.3f});
+    const Launch floor = measureLaunch(display, {VORPELD_BARE_WINDOW, support::bakedAssets() / "menubg.png"},
+                                       probe, [](engine::Color color) { return color != engine::black; });
+    const Launch launch = measureLaunch(display, command, probe,
+                                        [](engine::Color color) { return color.r > 200 && color.g < 130; });
+    reportRatio("launch to the main menu", launch.milliseconds, floor.milliseconds, 2);
+
+    const Process app(command, environment(display));
+    std::this_thread::sleep_for(transition);
+    display.xdotool({"search", "--sync", "--onlyvisible", "--class", "tesselor-pro", "windowfocus"});
+    clickAndWait(display, {50, 23});
+    const double before = processorSeconds(app.pid());
+    std::this_thread::sleep_for(5s);
+    reportExcess("processor on a still screen, with music", (processorSeconds(app.pid()) - before) / 5 * 100,
+                 0, 2, "%");
+
+    tourAllGames(display, store);
+    reportExcess("peak memory over all 19 games", megabytes(app.pid(), "VmHWM"), floor.megabytes, 80, "MB");
+}
+
+}  // namespace bench
