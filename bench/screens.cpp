@@ -64,16 +64,17 @@ public:
         return median(times);
     }
 
-    /// Over the frames that draw anything, while a finger keeps working on the middle of the screen.
+    /// Over the frames that draw anything; nothing for a still screen. In a game or a list of cards,
+    /// a finger keeps working on the middle of the screen.
     std::optional<double> playFrameTime(const KnownScreen& screen) {
-        std::vector<double> times;
+        const bool touched = screen.name.starts_with("game") || screen.name == "list_583";
         open(screen.make(pick));
-        const auto scene = std::weak_ptr(engine::director().runningScene());
-        for (int i = 0; i < 400 && !scene.expired() && !engine::director().transition(); ++i) {
+        frame();
+        std::vector<double> times;
+        for (int i = 0; i < 400 && !engine::director().transition(); ++i) {
             const int step = i % 40;
-            if (step == 0) press({35 + i / 13, 30 + i / 15});
-            if (step > 0 && step < 20) slideTo({35 + i / 13 + step / 5, 30 + i / 15 + step});
-            if (step == 20) lift();
+            const support::At finger{35 + i / 13 + step / 5, 30 + i / 15 + step};
+            if (touched && step <= 20) step == 0 ? press(finger) : step == 20 ? lift() : slideTo(finger);
             bool drew = false;
             const double time = millisecondsOf([&] { drew = frame(); });
             if (drew) times.push_back(time);
@@ -132,8 +133,11 @@ void measureScreens(const support::VirtualDisplay& display) {
         const double floor = app.frameFloor();
 
         for (const KnownScreen& screen : screens) {
-            if (const auto time = app.playFrameTime(screen))
-                reportRatio("frame: " + screen.name, *time, floor, 6);
+            // The loading screen is gone within a frame or two; the launch time covers it.
+            if (screen.name == "loading") continue;
+            const auto time = app.playFrameTime(screen);
+            reportRatio("frame: " + screen.name + (time ? "" : " (still: no redraw)"), time.value_or(0),
+                        floor, 6);
         }
         const std::pair<Transition, const char*> transitions[]{
             {Transition::Fade, "fade"},          {Transition::FadeDown, "fade-down"},
