@@ -20,6 +20,12 @@ void blinkForever(Node& node) {
     node.run(act::repeatForever(act::blink(1s, 2)));
 }
 
+void blinkTwice(Node& node) {
+    node.stopAllActions();
+    node.setVisible(true);
+    node.run(act::blink(1s, 2));
+}
+
 void spinForever(Node& node) {
     node.run(act::repeatForever(act::rotateBy(2s, 180)));
 }

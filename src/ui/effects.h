@@ -18,6 +18,8 @@ std::vector<engine::SpriteFrame> frames(const std::string& prefix, int count);
 void pulse(Node& node, float factor = 1.1f);
 /// Twice a second, without end.
 void blinkForever(Node& node);
+/// Draws the eye to a node, such as the points that do not cover a help. It ends up visible.
+void blinkTwice(Node& node);
 /// Half a turn every 2 s, without end.
 void spinForever(Node& node);
 /// The quick swell of a pressed sprite, starting from `scale`.

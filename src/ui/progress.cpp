@@ -18,4 +18,8 @@ int storedWithin(const std::string& key, int fallback, int lowest, int highest) 
     return std::clamp(engine::store().getInt(key, fallback), lowest, highest);
 }
 
+int storedPoints(const std::string& key, int fallback) {
+    return storedWithin(key, fallback, 0, 2'000'000'000);
+}
+
 }  // namespace ui

@@ -23,5 +23,7 @@ struct Levels {
 
 /// A stored number, read as the nearest one that makes sense. What is stored is left alone.
 int storedWithin(const std::string& key, int fallback, int lowest, int highest);
+/// A game's stored points: not negative, and with room left to gain more.
+int storedPoints(const std::string& key, int fallback);
 
 }  // namespace ui

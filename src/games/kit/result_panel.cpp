@@ -22,16 +22,23 @@ Outcome ResultPanel::outcomeOf(bool won, bool lastLevel) {
 
 void ResultPanel::show(ui::Node& screen, Outcome outcome, const Layout& layout) {
     const auto add = [&](const char* picture, ui::At at, float scale = 1) {
-        return &ui::picture(screen, picture, {at.point + layout.shift, scale, layout.z});
+        ui::picture(screen, picture, {at.point + layout.shift, scale, layout.z});
     };
     if (layout.dimsScreen) add("resultbg.png", {50, 50});
     if (layout.playsSound)
         ui::playEffect(outcome == Outcome::Lost ? "result_fail.mp3" : "result_success.mp3");
     add(layout.picture ? layout.picture : pictureOf(outcome), {50, layout.panelY}, layout.panelScale);
-    mainButton_ = add("btn_main.png", {layout.mainX, layout.buttonY});
-    retryButton_ = add("btn_retry.png", {layout.retryX, layout.buttonY});
-    if (outcome == Outcome::Won && layout.offersNext)
-        nextButton_ = add("btn_start.png", {68, layout.buttonY});
+    showButtons(screen, outcome, layout);
+}
+
+void ResultPanel::showButtons(ui::Node& screen, Outcome outcome, const Layout& layout) {
+    const auto add = [&](const char* picture, float x) {
+        const ui::Vec2 place = ui::At(x, layout.buttonY).point + layout.shift;
+        return &ui::picture(screen, layout.buttonPrefix + picture, {.at = place, .z = layout.z});
+    };
+    mainButton_ = add("btn_main.png", layout.mainX);
+    retryButton_ = add("btn_retry.png", layout.retryX);
+    if (outcome == Outcome::Won && layout.offersNext) nextButton_ = add("btn_start.png", layout.nextX);
 }
 
 ResultPanel::Choice ResultPanel::choiceAt(ui::Vec2 point) const {

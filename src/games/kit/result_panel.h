@@ -19,6 +19,9 @@ public:
         float buttonY = 38;
         float mainX = 32;
         float retryX = 50;
+        float nextX = 68;
+        /// Put before the names of the buttons' pictures, for a game that has its own.
+        std::string buttonPrefix;
         /// Whether a win offers the next level, unless it was the last.
         bool offersNext = true;
         bool dimsScreen = true;
@@ -34,6 +37,8 @@ public:
     static Outcome outcomeOf(bool won, bool lastLevel);
 
     void show(ui::Node& screen, Outcome outcome, const Layout& layout);
+    /// The buttons alone, for a game that puts up a panel of its own.
+    void showButtons(ui::Node& screen, Outcome outcome, const Layout& layout);
     /// `None` until it is shown.
     Choice choiceAt(ui::Vec2 point) const;
     /// What the buttons do in most games: click, then the list, this level again or the next one.
