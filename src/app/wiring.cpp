@@ -1,12 +1,20 @@
 #include "app/wiring.h"
 
 #include "games/puzzle/lights_out/scene.h"
+#include "games/word/idiom_tiles/scene.h"
+#include "games/word/picture_idioms/scene.h"
+#include "games/word/riddles/scene.h"
+#include "games/word/word_quiz/scene.h"
 
 namespace app {
 
 shell::Routes allRoutes() {
     shell::Routes routes;
     routes.playScenes[31] = lights_out::GameSence31::createScene;
+    routes.playScenes[55] = idiom_tiles::GameSence55::createScene;
+    routes.playScenes[408] = word_quiz::GameSence408::createScene;
+    routes.playScenes[596] = picture_idioms::Game596GameSence::createScene;
+    routes.playScenes[598] = riddles::Game598GameSence::createScene;
     return routes;
 }
 
