@@ -3,6 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <fmt/format.h>
+
 #include "engine/scene/label.h"
 #include "support/app_test.h"
 
@@ -90,7 +92,8 @@ struct WordGameTest : AppTest {
     /// Restarts with a strings table that holds nothing but these entries.
     void useStrings(const std::vector<std::pair<std::string, std::string>>& entries) {
         std::string data;
-        for (const auto& [key, text] : entries) data += "<key>" + key + "</key><string>" + text + "</string>";
+        for (const auto& [key, text] : entries)
+            data += fmt::format("<key>{}</key><string>{}</string>", key, text);
         replaceAsset("strings.plist",
                      "<plist><dict><key>metadata</key><dict><key>format</key><integer>1</integer>"
                      "</dict><key>data</key><dict>" +

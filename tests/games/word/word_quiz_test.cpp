@@ -26,7 +26,7 @@ struct WordQuiz : WordGameTest {
     void answer(const Row& row, bool right) {
         if (right) return spell(row[1]);
         const Row offered = charactersOf(row[2]);
-        const std::string other = offered[row[1].starts_with(offered[0]) ? 1 : 0];
+        const std::string& other = offered[row[1].starts_with(offered[0]) ? 1 : 0];
         spell(other + row[1].substr(3));
     }
 
