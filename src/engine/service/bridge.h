@@ -1,10 +1,10 @@
 #pragma once
 
 #include <any>
-#include <compare>
 #include <functional>
 #include <map>
 #include <string>
+#include <tuple>
 
 namespace engine {
 
@@ -17,7 +17,10 @@ public:
         std::string name;
         std::string signature;
 
-        friend auto operator<=>(const MethodId&, const MethodId&) = default;
+        bool operator<(const MethodId& other) const {
+            return std::tie(classPath, name, signature) <
+                   std::tie(other.classPath, other.name, other.signature);
+        }
     };
     /// An empty `std::any` stands for no object.
     using StaticMethod = std::function<std::any()>;
