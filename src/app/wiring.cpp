@@ -5,11 +5,15 @@
 #include "games/word/picture_idioms/scene.h"
 #include "games/word/riddles/scene.h"
 #include "games/word/word_quiz/scene.h"
+#include "usercentre/forms.h"
+#include "usercentre/menus.h"
 
 namespace app {
 
 shell::Routes allRoutes() {
     shell::Routes routes;
+    routes.myPage = usercentre::MySence::createScene;
+    routes.complaintForm = usercentre::JubaoSence::createScene;
     routes.playScenes[31] = lights_out::GameSence31::createScene;
     routes.playScenes[55] = idiom_tiles::GameSence55::createScene;
     routes.playScenes[408] = word_quiz::GameSence408::createScene;

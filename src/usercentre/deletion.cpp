@@ -1,0 +1,60 @@
+#include "usercentre/deletion.h"
+
+#include "engine/service/key_value_store.h"
+#include "shell/consent.h"
+#include "usercentre/kept_texts.h"
+#include "usercentre/menus.h"
+
+namespace usercentre {
+namespace {
+
+constexpr const char* deletionPath = "/app/delAccount.php";
+
+}  // namespace
+
+bool DelAccountSence::init() {
+    initFrame({"del_account_bg.png", MySence::createScene, Transition::Fade, Clicks::WhileSoundIsOn});
+    ui::picture(*this, "del_account_title.png", {{50, 70}, 0.5});
+    addParagraph("del_acount_content", 50, {760, 800}, {50, 35});
+    ui::Button& ok = ui::button(*this, {"del_account_btn_ok.png"}, {{30, 13}, 0.75}, {});
+    useButtons(ok, ui::button(*this, {"comment_btn_back.png"}, {{70, 13}, 0.75}, {}));
+    initDialog("del_account_dialog_bg.png");
+    return true;
+}
+
+void DelAccountSence::commitRequest() {
+    for (const char* key : {feedbackKey, complaintKey, contactKey}) engine::store().setString(key, "");
+    send({deletionPath});
+}
+
+bool CheHuiYszcSence::init() {
+    initFrame({"del_account_bg.png", MySence::createScene, Transition::Fade, Clicks::WhileSoundIsOn});
+    addTitle("my_btn_chtyyszc", {50, 70});
+    addParagraph("my_chtyyszc_content", 50, {760, 800}, {50, 35});
+    ui::Button& ok = titledButton(*this, "chtyyszc_btn_ok", 40, {{25, 13}, 0.5});
+    useButtons(ok, titledButton(*this, "chtyyszc_btn_cancel", 40, {{75, 13}, 0.5}));
+    addClosingDialog();
+    return true;
+}
+
+void CheHuiYszcSence::addClosingDialog() {
+    ui::Node& dialog = addDialog("my_dialog_bg.png");
+    ui::label(dialog, ui::text("chtyyszc_dialog_title"), {.size = 70, .color = engine::black},
+              inDialog({50, 55}, 0.5f));
+    titledButton(dialog, "chtyyszc_dialog_btn_exit", 40, inDialog({50, 40}, 0.5f), [this] {
+        click();
+        doDelayExit();
+    });
+}
+
+void CheHuiYszcSence::commitRequest() {
+    send({deletionPath});
+    shell::consent::reportToActivity(false);
+    shell::consent::askAgain();
+}
+
+void CheHuiYszcSence::keyback() {
+    if (!hasSent()) SendingPage::keyback();
+}
+
+}  // namespace usercentre
