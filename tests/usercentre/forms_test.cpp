@@ -1,0 +1,121 @@
+#include "centre_test.h"
+
+namespace usercentre {
+namespace {
+
+using engine::Key;
+using Forms = CentreTest;
+
+TEST_F(Forms, OnlyATextCanBeSubmittedAndOnlyOnce) {
+    for (const auto& [page, storeKey] :
+         {std::pair{feedbackForm, "user_comment"}, {complaintForm, "user_jubao_content"}}) {
+        open(page.create());
+        tapSubmit(page);
+        write("字");
+        key(Key::Backspace);
+        tapSubmit(page);
+        EXPECT_FALSE(showsDialog());
+
+        write(" \n");
+        tapSubmit(page);
+        EXPECT_TRUE(showsDialog());
+        EXPECT_EQ(kept(storeKey), " \n");
+
+        sounds();
+        tap(box().position());
+        type("晚了");
+        tapSubmit(page);
+        tapCancel(page);
+        EXPECT_EQ(box().text(), " \n");
+        EXPECT_THAT(sounds(), IsEmpty());
+        EXPECT_EQ(settle(), std::nullopt);
+
+        open(page.create());
+        EXPECT_EQ(box().text(), "");
+    }
+}
+
+TEST_F(Forms, ACorrectionStartsFromTheKeptTextAndNeedsAChange) {
+    submit(feedbackForm, "反馈");
+    submit(complaintForm, "投诉");
+    for (const auto& [page, storeKey, text] : {std::tuple{feedbackCorrection, "user_comment", "反馈"},
+                                               {complaintCorrection, "user_jubao_content", "投诉"}}) {
+        open(page.create());
+        EXPECT_TRUE(showsText(text));
+        tap(box().position());
+        key(Key::Delete);
+        tapSubmit(page);
+        EXPECT_FALSE(showsDialog());
+
+        tap(box().position());
+        type("二");
+        tapSubmit(page);
+        EXPECT_EQ(kept(storeKey), text + std::string("二"));
+    }
+}
+
+TEST_F(Forms, AComplaintShowsNeitherIdNorContactAndForgetsAnEarlierContact) {
+    open(feedbackForm.create());
+    EXPECT_TRUE(showsText("ID:1700000000"));
+
+    engine::store().setString("user_jubao_contact", "12345");
+    submit(complaintCorrection);
+    EXPECT_EQ(kept("user_jubao_contact"), "12345");
+    submit(complaintForm);
+    EXPECT_EQ(kept("user_jubao_contact"), "");
+    EXPECT_FALSE(showsText("ID:1700000000"));
+    EXPECT_FALSE(shows("comment_editbox_contact_bg.png"));
+}
+
+TEST_F(Forms, TheBoxEditsWholeCharactersAndCleansWhatIsPasted) {
+    open(feedbackForm.create());
+    type("没有焦点");
+    EXPECT_EQ(box().text(), "");
+    write("一😀三");
+    key(Key::Left);
+    key(Key::Backspace);
+    type("二");
+    key(Key::Enter);
+    key(Key::Up);
+    key(Key::Delete);
+    EXPECT_EQ(box().text(), "二\n三");
+
+    platform.clipboard = "甲\r\n乙\x1b\xff";
+    key(Key::End);
+    key(Key::Paste);
+    EXPECT_EQ(box().text(), "二\n三甲\n乙\uFFFD");
+
+    // What does not fit is cut from the paste, not from what stands behind the caret.
+    platform.clipboard = repeated("长", 600);
+    key(Key::Home);
+    key(Key::Paste);
+    EXPECT_EQ(box().text(), repeated("长", 493) + "二\n三甲\n乙\uFFFD");
+}
+
+TEST_F(Forms, ACompositionIsShownButIsNoTextYet) {
+    open(feedbackForm.create());
+    write("你");
+    layer().input.textComposed("hao");
+    key(Key::Backspace);
+    EXPECT_TRUE(showsText("你hao"));
+    type("好");
+    layer().input.textComposed("ma");
+    tapSubmit(feedbackForm);
+    EXPECT_EQ(kept("user_comment"), "你好");
+}
+
+TEST_F(Forms, TheCaretStaysInTheBoxAndTheInputMethodEndsWithTheForm) {
+    open(feedbackForm.create());
+    write(repeated("很长的意见", 100));
+    for (const Key move : {Key::End, Key::Home}) {
+        key(move);
+        wait(0.025s);
+        EXPECT_TRUE(box().boundingBox().contains(platform.caret.value_or(engine::Rect{}).centre()));
+    }
+    back();
+    settle();
+    EXPECT_FALSE(platform.caret);
+}
+
+}  // namespace
+}  // namespace usercentre
