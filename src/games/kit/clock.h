@@ -34,6 +34,10 @@ public:
     /// The first outcome stands.
     void win() { settle(PlayState::Won); }
     void lose() { settle(PlayState::Lost); }
+    /// A win that also takes the place of a loss, as long as that has not been shown.
+    void winAfterAll() {
+        if (!over_) state_ = PlayState::Won;
+    }
 
     PlayState state() const { return state_; }
     bool isRunning() const { return state_ == PlayState::Running; }

@@ -9,10 +9,14 @@ void TimedScreen::addFrame(const Frame& frame) {
     ui::playMusic("bgmusic_" + game + ".mp3", 0.5f);
     ui::picture(*this, game + "_gamebg.png", {.at = {50, 0}, .z = -1, .anchor = {0.5f, 0}});
     topBar_.emplace(*this, frame.topBar, level().number, frame.seconds);
-    clock_.start(*this,
-                 {.seconds = frame.seconds,
-                  .onSecond = [this] { topBar_->showTime(clock_.secondsLeft(), clock_.percentageLeft()); },
-                  .onResult = [this, layout = frame.result](bool won) { showResult(won, layout); }});
+    clock_.start(*this, {.seconds = frame.seconds,
+                         .onSecond = [this] { countSecond(); },
+                         .onResult = [this, layout = frame.result](bool won) { showResult(won, layout); }});
+}
+
+void TimedScreen::countSecond() {
+    topBar_->showTime(clock_.secondsLeft(), clock_.percentageLeft());
+    onSecond();
 }
 
 void TimedScreen::showResult(bool won, const ResultPanel::Layout& layout) {

@@ -26,11 +26,14 @@ protected:
     void addFrame(const Frame& frame);
     /// A touch that begins before the result is shown, and not on the back button.
     virtual void onPlayTouch(ui::Vec2 point) = 0;
+    /// After each second that the clock has counted.
+    virtual void onSecond() {}
 
     Clock& clock() { return clock_; }
     const TopBar& topBar() const { return *topBar_; }
 
 private:
+    void countSecond();
     void showResult(bool won, const ResultPanel::Layout& layout);
 
     Clock clock_;

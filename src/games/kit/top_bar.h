@@ -17,7 +17,7 @@ public:
     /// Places are in percent of the window.
     struct Layout {
         int z = 3;
-        float stripScale = 1;
+        ui::Scale stripScale = 1;
         float barY = 94;
         float levelX = 25;
         /// With another badge than the clock's, the game sets the number itself.
