@@ -1,5 +1,8 @@
 #include "app/wiring.h"
 
+#include "games/parking/scene.h"
+#include "games/puzzle/colour_flood/scene.h"
+#include "games/puzzle/colour_zones/scene.h"
 #include "games/puzzle/lights_out/scene.h"
 #include "games/word/idiom_tiles/scene.h"
 #include "games/word/picture_idioms/scene.h"
@@ -19,6 +22,9 @@ shell::Routes allRoutes() {
     routes.playScenes[408] = word_quiz::GameSence408::createScene;
     routes.playScenes[596] = picture_idioms::Game596GameSence::createScene;
     routes.playScenes[598] = riddles::Game598GameSence::createScene;
+    routes.playScenes[32] = colour_flood::GameSence32::createScene;
+    routes.playScenes[34] = parking::GameSence34::createScene;
+    routes.playScenes[35] = colour_zones::GameSence35::createScene;
     return routes;
 }
 
