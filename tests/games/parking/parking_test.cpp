@@ -87,6 +87,7 @@ TEST_F(Parking, NoDragTakesACarThroughAnotherOrOutOfItsLane) {
         open(GameSence34::createScene(level));
         const auto all = cars();
         std::vector<Vec2> starts;
+        starts.reserve(all.size());
         for (const auto* car : all) starts.push_back(car->position());
 
         for (int grab = 0; grab < 300 && !shows("resultbg.png"); ++grab) {

@@ -33,7 +33,8 @@ struct ColourFlood : AppTest {
         };
         int steps = 0;
         for (; steps < atMost && !board.isFlooded(); ++steps) {
-            const int colour = std::ranges::max({1, 2, 3, 4, 5, 6, 7}, {}, ownedAfter);
+            const int colour =
+                std::max({1, 2, 3, 4, 5, 6, 7}, [&](int a, int b) { return ownedAfter(a) < ownedAfter(b); });
             board.flood(colour);
             choose(colour);
         }

@@ -111,6 +111,7 @@ struct ColourZones : AppTest {
             return all.at(all.size() / 2).*axis;
         };
         std::vector<Vec2> speeds;
+        speeds.reserve(steps.size());
         for (auto& all : steps)
             speeds.push_back(Vec2{median(all, &Vec2::x), median(all, &Vec2::y)} / (30 * 0.03f));
         return speeds;
