@@ -1,0 +1,26 @@
+#pragma once
+
+#include <vector>
+
+#include "games/puzzle/fruit_links/fruit.h"
+
+/// What differs from level to level: the target, and how often which special fruit comes.
+namespace fruit_links {
+
+inline int targetOf(int level) {
+    return 300 * level + 1350;
+}
+
+/// Each of the first levels explains one special fruit in a tip, and has no other.
+inline bool teachesFeature(int level) {
+    return level <= 5;
+}
+
+/// Draws the cells that start with a special fruit.
+std::vector<int> initHasFeatureItemNoList(int level);
+/// Draws a fruit of the first filling.
+Fruit makeFirstFruit(int level, bool special);
+/// Draws a fruit of a refill.
+Fruit makeNewFruit(int level);
+
+}  // namespace fruit_links
