@@ -3,7 +3,10 @@
 #include "games/parking/scene.h"
 #include "games/puzzle/colour_flood/scene.h"
 #include "games/puzzle/colour_zones/scene.h"
+#include "games/puzzle/fruit_links/scene.h"
 #include "games/puzzle/lights_out/scene.h"
+#include "games/puzzle/memory_pairs/scene.h"
+#include "games/puzzle/picture_swap/scene.h"
 #include "games/word/idiom_tiles/scene.h"
 #include "games/word/picture_idioms/scene.h"
 #include "games/word/riddles/scene.h"
@@ -25,6 +28,11 @@ shell::Routes allRoutes() {
     routes.playScenes[32] = colour_flood::GameSence32::createScene;
     routes.playScenes[34] = parking::GameSence34::createScene;
     routes.playScenes[35] = colour_zones::GameSence35::createScene;
+    routes.playScenes[14] = picture_swap::GameSence14::createScene;
+    routes.playScenes[23] = fruit_links::GameSence23::createScene;
+    routes.playScenes[583] = [](int difficulty) {
+        return memory_pairs::GameSence583::createScene(difficulty, false);
+    };
     return routes;
 }
 
