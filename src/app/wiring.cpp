@@ -13,6 +13,7 @@
 #include "games/word/word_quiz/scene.h"
 #include "usercentre/forms.h"
 #include "usercentre/menus.h"
+#include "games/puzzle/stacking/scene.h"
 
 namespace app {
 
@@ -20,6 +21,7 @@ shell::Routes allRoutes() {
     shell::Routes routes;
     routes.myPage = usercentre::MySence::createScene;
     routes.complaintForm = usercentre::JubaoSence::createScene;
+    routes.playScenes[13] = stacking::GameSence13::createScene;
     routes.playScenes[31] = lights_out::GameSence31::createScene;
     routes.playScenes[55] = idiom_tiles::GameSence55::createScene;
     routes.playScenes[408] = word_quiz::GameSence408::createScene;
