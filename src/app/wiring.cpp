@@ -13,6 +13,7 @@
 #include "games/word/word_quiz/scene.h"
 #include "usercentre/forms.h"
 #include "usercentre/menus.h"
+#include "games/puzzle/shape_dropping/scene.h"
 #include "games/puzzle/stacking/scene.h"
 
 namespace app {
@@ -22,6 +23,7 @@ shell::Routes allRoutes() {
     routes.myPage = usercentre::MySence::createScene;
     routes.complaintForm = usercentre::JubaoSence::createScene;
     routes.playScenes[13] = stacking::GameSence13::createScene;
+    routes.playScenes[24] = shape_dropping::GameSence24::createScene;
     routes.playScenes[31] = lights_out::GameSence31::createScene;
     routes.playScenes[55] = idiom_tiles::GameSence55::createScene;
     routes.playScenes[408] = word_quiz::GameSence408::createScene;
