@@ -17,14 +17,16 @@ protected:
     PiecePlayer(std::string game, engine::Vec2 home, float rise)
         : game_(std::move(game)), home_(home), rise_(rise) {}
 
-    /// Lets the next piece finish blinking, turns it and takes it by its middle.
+    /// Lets the next piece finish blinking, turns it and takes it.
     void take(int turns = 0) {
         wait(0.75s);
         for (int turn = 0; turn < turns; ++turn) {
             tap({8, 65});
             wait(0.25s);
         }
-        press(ui::design(home_));
+        // The very middle of a right triangle lies on its edge.
+        grip_ = engine::Transform::rotation(90 * float(turns)).apply({-4, -4});
+        press(ui::design(home_ + grip_));
         piece_ = home_ + engine::Vec2{0, rise_};
         wait(0.1s);
     }
@@ -35,7 +37,7 @@ protected:
         const int frames = std::max(1, int(std::ceil((place - piece_).length() / pixelsPerFrame)));
         for (int frame = 1; frame <= frames; ++frame) {
             const engine::Vec2 on = piece_ + (place - piece_) * (float(frame) / float(frames));
-            slideTo(ui::design(on - engine::Vec2{0, rise_}));
+            slideTo(ui::design(on + grip_ - engine::Vec2{0, rise_}));
             wait(0.025s);
         }
         piece_ = place;
@@ -81,7 +83,9 @@ private:
     std::string game_;
     engine::Vec2 home_;
     float rise_;
+    /// The middle of the held piece, and from there to the point by which it is held.
     engine::Vec2 piece_;
+    engine::Vec2 grip_;
 };
 
 /// How many pixels of a picture are painted off its body or left clear on it, but for the very edge.
