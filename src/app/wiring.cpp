@@ -7,14 +7,14 @@
 #include "games/puzzle/lights_out/scene.h"
 #include "games/puzzle/memory_pairs/scene.h"
 #include "games/puzzle/picture_swap/scene.h"
+#include "games/puzzle/shape_dropping/scene.h"
+#include "games/puzzle/stacking/scene.h"
 #include "games/word/idiom_tiles/scene.h"
 #include "games/word/picture_idioms/scene.h"
 #include "games/word/riddles/scene.h"
 #include "games/word/word_quiz/scene.h"
 #include "usercentre/forms.h"
 #include "usercentre/menus.h"
-#include "games/puzzle/shape_dropping/scene.h"
-#include "games/puzzle/stacking/scene.h"
 
 namespace app {
 
