@@ -4,6 +4,7 @@
 
 #include "bake/content/quizzes.h"
 #include "bake/core/files.h"
+#include "bake/memory/memory_quiz.h"
 
 namespace bake {
 namespace {
@@ -23,7 +24,7 @@ void addInterface(Plan& plan, Strings& strings) {
 
 // Whatever else has texts for the table is one function and one line here.
 constexpr void (*kContributors[])(Plan&, Strings&) = {
-    addInterface, addWordQuiz, addRiddles, addIdioms, addPictureIdioms,
+    addInterface, addWordQuiz, addRiddles, addIdioms, addPictureIdioms, addMemoryQuiz,
 };
 
 }  // namespace
