@@ -15,6 +15,8 @@
 #include "games/word/word_quiz/scene.h"
 #include "usercentre/forms.h"
 #include "usercentre/menus.h"
+#include "games/word/brain_teasers/scene.h"
+#include "games/word/memory_quiz/scene.h"
 
 namespace app {
 
@@ -37,6 +39,8 @@ shell::Routes allRoutes() {
     routes.playScenes[583] = [](int difficulty) {
         return memory_pairs::GameSence583::createScene(difficulty, false);
     };
+    routes.playScenes[599] = memory_quiz::Game599GameSence::createScene;
+    routes.playScenes[613] = [](int) { return brain_teasers::Game613GameSence::createScene(); };
     return routes;
 }
 
