@@ -9,14 +9,14 @@
 #include "games/puzzle/picture_swap/scene.h"
 #include "games/puzzle/shape_dropping/scene.h"
 #include "games/puzzle/stacking/scene.h"
+#include "games/word/brain_teasers/scene.h"
 #include "games/word/idiom_tiles/scene.h"
+#include "games/word/memory_quiz/scene.h"
 #include "games/word/picture_idioms/scene.h"
 #include "games/word/riddles/scene.h"
 #include "games/word/word_quiz/scene.h"
 #include "usercentre/forms.h"
 #include "usercentre/menus.h"
-#include "games/word/brain_teasers/scene.h"
-#include "games/word/memory_quiz/scene.h"
 
 namespace app {
 

@@ -6,6 +6,10 @@
 #include "shell/loading.h"
 #include "shell/main_menu.h"
 #include "shell/routes.h"
+#include "usercentre/collected_list.h"
+#include "usercentre/deletion.h"
+#include "usercentre/forms.h"
+#include "usercentre/menus.h"
 
 namespace support {
 namespace {
@@ -53,6 +57,15 @@ std::vector<KnownScreen> allScreens() {
          }},
         {"list_583",
          [](int pick) { return shell::Game583GateSence::createScene(pick % levelCountOf(583) + 1); }},
+        plain<usercentre::MySence>("centre_my"),
+        plain<usercentre::XinXiGengZhengSence>("centre_corrections"),
+        plain<usercentre::MyCollectInfoSence>("centre_list"),
+        plain<usercentre::CommentSence>("centre_feedback"),
+        plain<usercentre::JubaoSence>("centre_complaint"),
+        plain<usercentre::AccountUpdateSence>("centre_feedback_correction"),
+        plain<usercentre::AccountUpdateTsjbSence>("centre_complaint_correction"),
+        plain<usercentre::DelAccountSence>("centre_deletion"),
+        plain<usercentre::CheHuiYszcSence>("centre_withdrawal"),
     };
     addPagedLists<408, 596, 55, 598, 599, 636, 4, 35, 603, 13, 23, 24, 31, 34, 12, 14>(screens);
     for (const int game : allGames()) {
