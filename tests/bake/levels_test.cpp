@@ -44,6 +44,16 @@ TEST_F(Levels, AGridBecomesAMap) {
         EXPECT_EQ(pugi::xpath_query(path).evaluate_string(map), expected);
 }
 
+TEST_F(Levels, ABackdropShowsTheTilesetTileForTile) {
+    write("levels/maze/legend.tsv", kLegend + "size\t2x2\nbackdrop\tbacks");
+    write("levels/maze/01.txt", "#.\n.鱼");
+    ASSERT_THAT(bake().problems, testing::IsEmpty());
+
+    pugi::xml_document map;
+    ASSERT_TRUE(map.load_file(output("maze1.tmx").c_str()));
+    EXPECT_EQ(pugi::xpath_query("map/layer[@name='backs']/data").evaluate_string(map), "\n1,2,\n3,4\n");
+}
+
 TEST_F(Levels, FaultsNameTheirLine) {
     struct Case {
         const char* moreLegend;
@@ -59,6 +69,7 @@ TEST_F(Levels, FaultsNameTheirLine) {
         {"size\t1x2", "鱼", "01.txt: the grid is 1 high, not 2"},
         {"char\tx\tthings:5", "鱼", "legend.tsv:11: the tileset has 4 tiles"},
         {"char\tx\twalls:1", "鱼", "legend.tsv:11: no layer 'walls'"},
+        {"size\t1x1\nbackdrop\tbacks", "鱼", "legend.tsv:12: a backdrop needs a size, and a tileset as wide"},
         {"tileset\tother.png\t20x20", "鱼", "legend.tsv:11: no table in art/ lists other.png"},
     };
     for (const auto& [moreLegend, grid, problem] : cases) {

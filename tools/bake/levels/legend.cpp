@@ -33,6 +33,15 @@ void readSymbol(const Row& row, Legend& legend) {
     legend.symbols[symbol] = readTiles(row.cells.size() == 3 ? row.cells[2] : "", legend, row);
 }
 
+void readBackdrop(const Row& row, Legend& legend) {
+    legend.backdrop = row.cells[1];
+    row.expect(std::ranges::count(legend.layers, legend.backdrop) == 1, "no layer '" + legend.backdrop + "'");
+    const Size grid = legend.gridSize.value_or(Size{});
+    row.expect(legend.tileSize > 0 && grid.width > 0 && grid.width == legend.tilesetColumns() &&
+                   grid.width * grid.height <= legend.tileCount(),
+               "a backdrop needs a size, and a tileset as wide as that and at least as high");
+}
+
 void readRow(const Row& row, Legend& legend) {
     const std::string& word = row.cells[0];
     if (word == "char") return readSymbol(row, legend);
@@ -55,6 +64,8 @@ void readRow(const Row& row, Legend& legend) {
         legend.objectGroups = words(value);
     } else if (word == "fill") {
         legend.fill.merge(readTiles(value, legend, row));
+    } else if (word == "backdrop") {
+        readBackdrop(row, legend);
     } else if (word == "once") {
         legend.unique = words(value);
     } else {

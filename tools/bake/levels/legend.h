@@ -24,6 +24,8 @@ struct Legend {
     std::vector<std::string> layers;
     std::vector<std::string> objectGroups;
     Tiles fill;
+    /// The layer that shows the tileset's picture itself, tile for tile. Empty when there is none.
+    std::string backdrop;
     std::map<std::string, Tiles> symbols;
     /// Symbols that every level has exactly one of.
     std::vector<std::string> unique;

@@ -36,9 +36,12 @@ void addTileset(pugi::xml_node map, const Legend& legend) {
 
 void fillLayer(pugi::xml_node layer, const std::string& name, const Level& level, const Legend& legend) {
     std::string csv;
+    int cell = 0;
     for (const auto& row : level.grid) {
         csv += '\n';
-        for (const auto& symbol : row) csv += fmt::format("{},", legend.tileOf(symbol, name));
+        for (const auto& symbol : row) {
+            csv += fmt::format("{},", name == legend.backdrop ? ++cell : legend.tileOf(symbol, name));
+        }
     }
     csv.back() = '\n';
     setSize(layer, "", level.size());
