@@ -1,0 +1,14 @@
+#include "games/action/command_maze/hero.h"
+
+#include "ui/effects.h"
+
+namespace command_maze {
+
+void Game636Hero::runAnim(action::Direction direction) {
+    namespace act = engine::act;
+    stopAllActions();
+    run(act::repeatForever(act::animate(ui::frames("game636_hero_" + nameOf(direction) + "_", 2), 0.25s,
+                                        act::AfterAnimation::RestoreFrame)));
+}
+
+}  // namespace command_maze
