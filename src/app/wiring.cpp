@@ -5,6 +5,7 @@
 #include "games/puzzle/colour_zones/scene.h"
 #include "games/puzzle/fruit_links/scene.h"
 #include "games/action/command_maze/scene.h"
+#include "games/action/fish/scene.h"
 #include "games/puzzle/lights_out/scene.h"
 #include "games/puzzle/memory_pairs/scene.h"
 #include "games/puzzle/picture_swap/scene.h"
@@ -27,6 +28,7 @@ shell::Routes allRoutes() {
     routes.complaintForm = usercentre::JubaoSence::createScene;
     routes.playScenes[13] = stacking::GameSence13::createScene;
     routes.playScenes[24] = shape_dropping::GameSence24::createScene;
+    routes.playScenes[4] = fish::GameSence4::createScene;
     routes.playScenes[636] = command_maze::Game636GameSence::createScene;
     routes.playScenes[31] = lights_out::GameSence31::createScene;
     routes.playScenes[55] = idiom_tiles::GameSence55::createScene;
