@@ -39,8 +39,9 @@ void tumble(Node& node) {
     node.run(act::sequence({act::rotateBy(0.9s, 360), act::scaleByAndBack(0.5s, 0.1f)}));
 }
 
-void runAnimOnce(Node& parent, const std::string& prefix, int count, At at, Scale scale, Seconds perFrame) {
-    picture(parent, numbered(prefix, 1), {at, scale, 3})
+void runAnimOnce(Node& parent, const std::string& prefix, int count, At at, Scale scale, Seconds perFrame,
+                 int z) {
+    picture(parent, numbered(prefix, 1), {at, scale, z})
         .run(act::sequence({act::animate(frames(prefix, count), perFrame), act::removeSelf()}));
 }
 

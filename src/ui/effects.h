@@ -27,8 +27,9 @@ void scaleOnce(Node& node, Scale scale);
 /// Turns once, shrinks and grows back: how a result picture without buttons makes its entrance.
 void tumble(Node& node);
 
-/// Plays the pictures numbered 1 to `count` once, at draw order 3, and removes them.
-void runAnimOnce(Node& parent, const std::string& prefix, int count, At at, Scale scale, Seconds perFrame);
+/// Plays the pictures numbered 1 to `count` once, and removes them.
+void runAnimOnce(Node& parent, const std::string& prefix, int count, At at, Scale scale, Seconds perFrame,
+                 int z = 3);
 /// A picture that stands on `at`, rises 50 design pixels in 1 s, fades in 0.5 s and is gone.
 void moveUpAndRemovSelf(Node& parent, const std::string& name, At at, Scale scale, int z = 3);
 /// Lifts a node by `rise` window pixels in 1 s, takes it to `target` in 0.5 s and removes it.
