@@ -6,6 +6,8 @@
 #include "games/puzzle/fruit_links/scene.h"
 #include "games/action/command_maze/scene.h"
 #include "games/action/fish/scene.h"
+#include "games/action/coin_maze/scene.h"
+#include "games/action/maze_escape/scene.h"
 #include "games/puzzle/lights_out/scene.h"
 #include "games/puzzle/memory_pairs/scene.h"
 #include "games/puzzle/picture_swap/scene.h"
@@ -45,6 +47,8 @@ shell::Routes allRoutes() {
     };
     routes.playScenes[599] = memory_quiz::Game599GameSence::createScene;
     routes.playScenes[613] = [](int) { return brain_teasers::Game613GameSence::createScene(); };
+    routes.playScenes[603] = coin_maze::Game603GameSence::createScene;
+    routes.playScenes[12] = maze_escape::GameSence12::createScene;
     return routes;
 }
 
