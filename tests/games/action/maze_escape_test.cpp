@@ -1,0 +1,139 @@
+#include <set>
+
+#include "games/action/maze_escape/scene.h"
+#include "games/action/maze_player.h"
+
+namespace maze_escape {
+namespace {
+
+using maze::Direction;
+using maze::Enemy;
+using maze::EnemyButtle;
+
+struct MazeEscape : maze::MazeTest {
+    MazeEscape() : MazeTest(maze::mazeEscape, "maze_escape", 12) {}
+
+    /// A field without walls. The hero starts at column 3 of row 12.
+    void openField(const std::vector<Tile>& tiles) { openMap({"walls", "enemys", "exits"}, tiles); }
+    int progress() const { return stored<int>("finishGateId_game12"); }
+};
+
+struct MazeEscapeLevel : MazeEscape, testing::WithParamInterface<int> {};
+INSTANTIATE_TEST_SUITE_P(All, MazeEscapeLevel, testing::Range(1, 13), testing::PrintToStringParamName());
+
+TEST_P(MazeEscapeLevel, IsWonEvenByAPlayerWhoIsHalfASecondLate) {
+    const int level = GetParam();
+    for (const auto lateness : {0.0s, 0.5s}) {
+        openLevel(level);
+        playSolution(level, lateness);
+        wait(1s);
+        ASSERT_TRUE(shows(level == 12 ? "resultbg_finish.png" : "resultbg_success.png"));
+        EXPECT_EQ(progress(), level);
+    }
+}
+
+TEST_P(MazeEscapeLevel, HasASafeStartAndPatrolsThatKeepWalking) {
+    openLevel(GetParam());
+    expectAQuietStart();
+}
+
+TEST_F(MazeEscape, AllFourKindsComeInOneAtATime) {
+    std::set<int> met;
+    for (int level = 1; level <= 12; ++level) {
+        openLevel(level);
+        const std::size_t before = met.size();
+        for (const Enemy* monster : nodes<Enemy>()) met.insert(monster->kind());
+        EXPECT_LE(met.size(), before + 1) << "level " << level;
+    }
+    EXPECT_EQ(met.size(), 4U);
+}
+
+TEST_F(MazeEscape, NeitherTheMarkerNorTheTopEdgeWins) {
+    openField({{"exits", 2, 8, 12}});
+    press(arrow(Direction::Up));
+    wait(6s);
+    lift();
+    EXPECT_GT(hero().position().y, 800);
+    EXPECT_THAT(sounds(), ElementsAre("ef_gamebtn.mp3"));
+    press(arrow(Direction::Left));
+    wait(3s);
+    EXPECT_THAT(sounds(), ElementsAre("ef_gamebtn.mp3", "ef_win.mp3", "result_success.mp3"));
+}
+
+TEST_F(MazeEscape, EveryKindOfMonsterKills) {
+    // The first is walked into; the others come, or shoot, by themselves.
+    const Tile monsters[]{
+        {"enemys", 6, 12, 4}, {"enemys", 9, 12, 6}, {"enemys", 9, 12, 8}, {"enemys", 3, 18, 11}};
+    for (const Tile& monster : monsters) {
+        SCOPED_TRACE(monster.id);
+        openField({monster});
+        if (monster.id == 4) press(arrow(Direction::Right));
+        sounds();
+        ASSERT_TRUE(waitUntil([&] { return shows("resultbg_fail.png"); }, 8s));
+        EXPECT_THAT(sounds(), ElementsAre("ef_die.mp3", "result_fail.mp3"));
+        EXPECT_FALSE(hero().isVisible());
+        EXPECT_EQ(progress(), 0);
+    }
+    tapPicture("btn_retry.png");
+    settle();
+    EXPECT_TRUE(hero().isPlaying());
+}
+
+TEST_F(MazeEscape, AHeroWhoseTimeIsUpCanNoLongerEscape) {
+    openField({});
+    wait(599.5s);
+    press(arrow(Direction::Left));
+    wait(1.4s);
+    EXPECT_LT(hero().position().x, 0);
+    wait(0.1s);
+    EXPECT_TRUE(shows("resultbg_fail.png"));
+    EXPECT_THAT(sounds(), testing::Each(testing::AnyOf("ef_clock.mp3", "ef_gamebtn.mp3", "result_fail.mp3")));
+    EXPECT_EQ(progress(), 0);
+}
+
+TEST_F(MazeEscape, APatrolTurnsOnlyAtWallsAndAShotEndsAtTheMarker) {
+    openField({{"enemys", 4, 30, 9},
+               {"enemys", 8, 30, 4},
+               {"enemys", 4, 20, 9},
+               {"walls", 9, 20, 1},
+               {"walls", 9, 19, 1},
+               {"enemys", 4, 40, 7},
+               {"exits", 10, 41, 12}});
+    wait(2s);
+    const auto monsters = nodes<Enemy>();
+    EXPECT_EQ(monsters.at(0)->dir(), Direction::Left);
+    EXPECT_EQ(monsters.at(1)->dir(), Direction::Right);
+    wait(3.5s);
+    EXPECT_EQ(nodes<EnemyButtle>().size(), 1U);
+    wait(1s);
+    EXPECT_THAT(nodes<EnemyButtle>(), IsEmpty());
+}
+
+TEST_F(MazeEscape, BadMapsAreRefusedAndUnknownMonstersSkipped) {
+    replaceMap("<map");
+    expectRefusal();
+    openMap({"walls", "enemys"}, {});
+    expectRefusal();
+
+    openField({{"enemys", 9, 20, 3}, {"enemys", 12, 20, 12}});
+    EXPECT_THAT(nodes<Enemy>(), IsEmpty());
+    EXPECT_TRUE(hero().isPlaying());
+}
+
+TEST_F(MazeEscape, Screens) {
+    for (int level = 1; level <= 12; ++level) {
+        openLevel(level);
+        wait(6.5s);
+        snapshot("maze_escape_level_" + std::to_string(level));
+    }
+    openField({{"enemys", 6, 12, 8}});
+    ASSERT_TRUE(waitUntil([&] { return shows("resultbg_fail.png"); }, 20s));
+    snapshot("maze_escape_lost");
+    openField({});
+    press(arrow(Direction::Left));
+    wait(3s);
+    snapshot("maze_escape_won");
+}
+
+}  // namespace
+}  // namespace maze_escape
