@@ -1,5 +1,7 @@
 #include "app/wiring.h"
 
+#include "games/action/coin_maze/scene.h"
+#include "games/action/maze_escape/scene.h"
 #include "games/parking/scene.h"
 #include "games/puzzle/colour_flood/scene.h"
 #include "games/puzzle/colour_zones/scene.h"

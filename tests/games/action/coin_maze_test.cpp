@@ -1,5 +1,3 @@
-#include <set>
-
 #include "games/action/coin_maze/scene.h"
 #include "games/action/maze_player.h"
 
@@ -48,14 +46,7 @@ TEST_P(CoinMazeLevel, HasASafeStartAndPatrolsThatKeepWalking) {
 }
 
 TEST_F(CoinMaze, AllSixKindsComeInOneAtATime) {
-    std::set<int> met;
-    for (int level = 1; level <= 12; ++level) {
-        openLevel(level);
-        const std::size_t before = met.size();
-        for (const Enemy* monster : nodes<Enemy>()) met.insert(monster->kind());
-        EXPECT_LE(met.size(), before + 1) << "level " << level;
-    }
-    EXPECT_EQ(met.size(), 6U);
+    expectKindsToComeInOneAtATime(6);
 }
 
 TEST_F(CoinMaze, TheHeroWalksUntilItsOwnArrowIsReleasedOrTheEdgeStopsIt) {
@@ -159,11 +150,7 @@ TEST_F(CoinMaze, BadMapsAreRefusedAndUnknownMonstersSkipped) {
 }
 
 TEST_F(CoinMaze, Screens) {
-    for (int level = 1; level <= 12; ++level) {
-        openLevel(level);
-        wait(6.5s);
-        snapshot("coin_maze_level_" + std::to_string(level));
-    }
+    snapshotEveryLevel();
     openField({{"eats", 7, 20, 29}, {"eats", 9, 20, 29}, {"eats", 11, 20, 29}, {"eats", 13, 20, 29}});
     press(arrow(Direction::Right));
     ASSERT_TRUE(waitUntil([&] { return shows("game603_point_enough.png"); }, 20s));

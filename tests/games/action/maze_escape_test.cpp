@@ -1,5 +1,3 @@
-#include <set>
-
 #include "games/action/maze_escape/scene.h"
 #include "games/action/maze_player.h"
 
@@ -38,14 +36,7 @@ TEST_P(MazeEscapeLevel, HasASafeStartAndPatrolsThatKeepWalking) {
 }
 
 TEST_F(MazeEscape, AllFourKindsComeInOneAtATime) {
-    std::set<int> met;
-    for (int level = 1; level <= 12; ++level) {
-        openLevel(level);
-        const std::size_t before = met.size();
-        for (const Enemy* monster : nodes<Enemy>()) met.insert(monster->kind());
-        EXPECT_LE(met.size(), before + 1) << "level " << level;
-    }
-    EXPECT_EQ(met.size(), 4U);
+    expectKindsToComeInOneAtATime(4);
 }
 
 TEST_F(MazeEscape, NeitherTheMarkerNorTheTopEdgeWins) {
@@ -121,11 +112,7 @@ TEST_F(MazeEscape, BadMapsAreRefusedAndUnknownMonstersSkipped) {
 }
 
 TEST_F(MazeEscape, Screens) {
-    for (int level = 1; level <= 12; ++level) {
-        openLevel(level);
-        wait(6.5s);
-        snapshot("maze_escape_level_" + std::to_string(level));
-    }
+    snapshotEveryLevel();
     openField({{"enemys", 6, 12, 8}});
     ASSERT_TRUE(waitUntil([&] { return shows("resultbg_fail.png"); }, 20s));
     snapshot("maze_escape_lost");

@@ -1,5 +1,6 @@
 #include "games/action/maze_player.h"
 
+#include <set>
 #include <sstream>
 
 #include <fmt/format.h>
@@ -15,6 +16,7 @@ using engine::Seconds;
 using engine::Vec2;
 
 constexpr Seconds frame = 0.025s;
+constexpr int levels = 12;
 constexpr int columns = 32;
 constexpr int rows = 53;
 
@@ -98,6 +100,25 @@ void MazeTest::expectAQuietStart() {
         }
     }
     EXPECT_TRUE(hero().isPlaying());
+}
+
+void MazeTest::expectKindsToComeInOneAtATime(std::size_t kinds) {
+    std::set<int> met;
+    for (int level = 1; level <= levels; ++level) {
+        openLevel(level);
+        const std::size_t before = met.size();
+        for (const Enemy* monster : nodes<Enemy>()) met.insert(monster->kind());
+        EXPECT_LE(met.size(), before + 1) << "level " << level;
+    }
+    EXPECT_EQ(met.size(), kinds);
+}
+
+void MazeTest::snapshotEveryLevel() {
+    for (int level = 1; level <= levels; ++level) {
+        openLevel(level);
+        wait(6.5s);
+        snapshot(fmt::format("{}_level_{:02}", folder_, level));
+    }
 }
 
 void MazeTest::openMap(const std::vector<std::string>& layers, const std::vector<Tile>& tiles) {

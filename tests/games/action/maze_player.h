@@ -20,6 +20,9 @@ protected:
     /// Leaves the hero where it starts for a minute, which it must survive, while every patrol must
     /// keep to its lane and keep turning.
     void expectAQuietStart();
+    void expectKindsToComeInOneAtATime(std::size_t kinds);
+    /// Each with the first shots in the air.
+    void snapshotEveryLevel();
 
     /// A tile of a layer. Row 0 is the top one.
     struct Tile {
