@@ -1,15 +1,13 @@
 #include "app/wiring.h"
 
 #include "games/action/coin_maze/scene.h"
+#include "games/action/command_maze/scene.h"
+#include "games/action/fish/scene.h"
 #include "games/action/maze_escape/scene.h"
 #include "games/parking/scene.h"
 #include "games/puzzle/colour_flood/scene.h"
 #include "games/puzzle/colour_zones/scene.h"
 #include "games/puzzle/fruit_links/scene.h"
-#include "games/action/command_maze/scene.h"
-#include "games/action/fish/scene.h"
-#include "games/action/coin_maze/scene.h"
-#include "games/action/maze_escape/scene.h"
 #include "games/puzzle/lights_out/scene.h"
 #include "games/puzzle/memory_pairs/scene.h"
 #include "games/puzzle/picture_swap/scene.h"
@@ -27,31 +25,31 @@
 namespace app {
 
 shell::Routes allRoutes() {
-    shell::Routes routes;
-    routes.myPage = usercentre::MySence::createScene;
-    routes.complaintForm = usercentre::JubaoSence::createScene;
-    routes.playScenes[13] = stacking::GameSence13::createScene;
-    routes.playScenes[24] = shape_dropping::GameSence24::createScene;
-    routes.playScenes[4] = fish::GameSence4::createScene;
-    routes.playScenes[636] = command_maze::Game636GameSence::createScene;
-    routes.playScenes[31] = lights_out::GameSence31::createScene;
-    routes.playScenes[55] = idiom_tiles::GameSence55::createScene;
-    routes.playScenes[408] = word_quiz::GameSence408::createScene;
-    routes.playScenes[596] = picture_idioms::Game596GameSence::createScene;
-    routes.playScenes[598] = riddles::Game598GameSence::createScene;
-    routes.playScenes[32] = colour_flood::GameSence32::createScene;
-    routes.playScenes[34] = parking::GameSence34::createScene;
-    routes.playScenes[35] = colour_zones::GameSence35::createScene;
-    routes.playScenes[14] = picture_swap::GameSence14::createScene;
-    routes.playScenes[23] = fruit_links::GameSence23::createScene;
-    routes.playScenes[583] = [](int difficulty) {
+    const auto teasers = [](int) { return brain_teasers::Game613GameSence::createScene(); };
+    const auto pairs = [](int difficulty) {
         return memory_pairs::GameSence583::createScene(difficulty, false);
     };
-    routes.playScenes[599] = memory_quiz::Game599GameSence::createScene;
-    routes.playScenes[613] = [](int) { return brain_teasers::Game613GameSence::createScene(); };
-    routes.playScenes[603] = coin_maze::Game603GameSence::createScene;
-    routes.playScenes[12] = maze_escape::GameSence12::createScene;
-    return routes;
+    return {.playScenes = {{613, teasers},
+                           {408, word_quiz::GameSence408::createScene},
+                           {596, picture_idioms::Game596GameSence::createScene},
+                           {55, idiom_tiles::GameSence55::createScene},
+                           {583, pairs},
+                           {598, riddles::Game598GameSence::createScene},
+                           {599, memory_quiz::Game599GameSence::createScene},
+                           {636, command_maze::Game636GameSence::createScene},
+                           {4, fish::GameSence4::createScene},
+                           {32, colour_flood::GameSence32::createScene},
+                           {35, colour_zones::GameSence35::createScene},
+                           {603, coin_maze::Game603GameSence::createScene},
+                           {13, stacking::GameSence13::createScene},
+                           {23, fruit_links::GameSence23::createScene},
+                           {24, shape_dropping::GameSence24::createScene},
+                           {31, lights_out::GameSence31::createScene},
+                           {34, parking::GameSence34::createScene},
+                           {12, maze_escape::GameSence12::createScene},
+                           {14, picture_swap::GameSence14::createScene}},
+            .myPage = usercentre::MySence::createScene,
+            .complaintForm = usercentre::JubaoSence::createScene};
 }
 
 }  // namespace app

@@ -10,13 +10,10 @@ namespace shell {
 struct Routes {
     /// By game number. The argument is the level, in a game that has levels.
     std::map<int, std::function<engine::ScenePtr(int)>> playScenes;
-    engine::SceneMaker myPage = [] { return nullptr; };
-    engine::SceneMaker complaintForm = [] { return nullptr; };
+    engine::SceneMaker myPage;
+    engine::SceneMaker complaintForm;
 
-    /// Null, which changes no scene, for a game without a route.
-    engine::ScenePtr play(int game, int level) const {
-        return playScenes.contains(game) ? playScenes.at(game)(level) : nullptr;
-    }
+    engine::ScenePtr play(int game, int level) const { return playScenes.at(game)(level); }
 };
 
 inline Routes routes;

@@ -69,7 +69,6 @@ std::vector<KnownScreen> allScreens() {
     };
     addPagedLists<408, 596, 55, 598, 599, 636, 4, 35, 603, 13, 23, 24, 31, 34, 12, 14>(screens);
     for (const int game : allGames()) {
-        if (!shell::routes.playScenes.contains(game)) continue;  // NOT YET BUILT
         screens.push_back({"game_" + std::to_string(game), [game](int pick) {
                                return shell::routes.play(game, pick % levelCountOf(game) + 1);
                            }});
