@@ -11,10 +11,10 @@ using Drawing = StageTest;
 
 /// Red above, blue below.
 SpriteFrame twoTone(int width, int height) {
-    Bitmap bitmap = plainFrame(width, height).texture->bitmap;
+    Bitmap bitmap = plainFrame(width, height).texture->bitmap();
     std::fill(bitmap.pixels.begin() + width * height / 2, bitmap.pixels.end(), 0xFF0000FF);
     const Rect whole = Rect::of(bitmap.size());
-    return {std::make_shared<Texture>(Texture{"two-tone", std::move(bitmap)}), whole};
+    return {std::make_shared<Texture>("two-tone", std::move(bitmap)), whole};
 }
 
 TEST_F(Drawing, EqualDrawOrdersKeepTheOrderOfAdding) {

@@ -91,7 +91,7 @@ TEST_F(Resources, PreloadsCompleteInOneFrameAlsoForCachedAndMissingPictures) {
 
 TEST_F(Resources, OnlyPicturesNeitherPreloadedNorInUseAreDroppedBeyondTheBudget) {
     Mailbox mailbox;
-    TextureCache cache(support::bakedAssets(), mailbox, textures().load("btn_next.png")->bitmap.bytes());
+    TextureCache cache(support::bakedAssets(), mailbox, textures().load("btn_next.png")->bitmap().bytes());
     cache.preload("btn_exit.png", [](const TexturePtr&) {});
     cache.waitForPreloads();
     mailbox.deliver();
@@ -103,6 +103,21 @@ TEST_F(Resources, OnlyPicturesNeitherPreloadedNorInUseAreDroppedBeyondTheBudget)
     EXPECT_TRUE(cache.find("btn_main.png"));
     EXPECT_TRUE(cache.find("btn_next.png"));
     EXPECT_FALSE(cache.find("btn_prev.png"));
+}
+
+TEST_F(Resources, ALargePreloadedPictureTakesRoomOnlyWhileItIsNeeded) {
+    Mailbox mailbox;
+    TextureCache cache(support::bakedAssets(), mailbox, 0);
+    cache.preload("menubg.png", [](const TexturePtr&) {});
+    cache.waitForPreloads();
+    mailbox.deliver();
+    for (int again = 0; again < 2; ++again) {
+        EXPECT_EQ(cache.find("menubg.png")->size(), (Size{480, 800}));
+        EXPECT_EQ(cache.find("menubg.png")->bytes(), 0u);
+        EXPECT_TRUE(cache.find("menubg.png")->bitmap().pixels ==
+                    textures().load("menubg.png")->bitmap().pixels);
+        cache.trim();
+    }
 }
 
 TEST_F(Resources, EachDamagedFileGetsOneLineAndTheAppGoesOn) {

@@ -27,7 +27,7 @@ inline SpriteFrame plainFrame(int width, int height, std::uint32_t color = 0xFFF
     Bitmap bitmap = Bitmap::blank(width, height, color >> 24 == 0xFF);
     std::ranges::fill(bitmap.pixels, color);
     const Rect whole = Rect::of(bitmap.size());
-    return {std::make_shared<Texture>(Texture{"plain", std::move(bitmap)}), whole};
+    return {std::make_shared<Texture>("plain", std::move(bitmap)), whole};
 }
 
 struct StageTest : AppTest {

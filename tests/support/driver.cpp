@@ -167,7 +167,7 @@ std::optional<engine::Transition> Driver::settle() {
 
 std::vector<Driver::Seen> Driver::pictures() const {
     return seenOf<engine::SpriteFrame>(engine_->director.describe().scene,
-                                       [](const auto& shown) { return shown.texture->name; });
+                                       [](const auto& shown) { return shown.texture->name(); });
 }
 
 std::vector<Driver::Seen> Driver::texts() const {

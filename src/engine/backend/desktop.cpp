@@ -9,6 +9,7 @@
 
 #include "engine/backend/events.h"
 #include "engine/backend/window.h"
+#include "engine/render/fonts.h"
 #include "engine/service/log.h"
 
 namespace engine {
@@ -23,6 +24,7 @@ constexpr auto backgroundNap = 100ms;
 }  // namespace
 
 Desktop::Desktop(Look look) : look_(std::move(look)) {
+    fonts::prepare();
     // A peer that hangs up is an error of that request, not the end of the process.
     std::signal(SIGPIPE, SIG_IGN);
     // This also turns SIGINT and SIGTERM into the event that closing the window sends.
@@ -32,6 +34,7 @@ Desktop::Desktop(Look look) : look_(std::move(look)) {
 Desktop::~Desktop() {
     window_.reset();
     SDL_Quit();
+    fonts::finishPreparing();
 }
 
 void Desktop::createView(const std::string& name) {

@@ -18,11 +18,12 @@ std::uint32_t premultiplied(std::uint32_t pixel) {
 
 }  // namespace
 
-std::optional<Bitmap> decodeImage(const std::filesystem::path& file) {
+std::optional<Bitmap> decodeImage(std::string_view contents) {
     // Left to itself the library would start each codec on first use, from several threads at once.
     [[maybe_unused]] static const int codecs = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 
-    const sdl::Surface decoded(IMG_Load(file.c_str()));
+    const sdl::Surface decoded(
+        IMG_Load_RW(SDL_RWFromConstMem(contents.data(), int(contents.size())), SDL_TRUE));
     if (!decoded) return std::nullopt;
     Bitmap bitmap = Bitmap::blank(decoded->w, decoded->h);
     const sdl::Surface target(SDL_CreateRGBSurfaceWithFormatFrom(

@@ -34,7 +34,7 @@ Pen Pen::transformed(const Transform& by) const {
 
 void Pen::picture(const SpriteFrame& frame, const Rect& area) const {
     // A sheet may be smaller than its user thinks, or missing altogether.
-    const Rect present = frame.rect.intersection(Rect::of(frame.texture->bitmap.size()));
+    const Rect present = frame.rect.intersection(Rect::of(frame.texture->size()));
     if (present.width < 1 || present.height < 1) return;
     const Vec2 scale{area.width / frame.rect.width, area.height / frame.rect.height};
     list.push_back({owner, SpriteFrame{frame.texture, present},

@@ -1,5 +1,6 @@
 #include "engine/render/fonts.h"
 
+#include <future>
 #include <map>
 
 #include <pango/pangofc-fontmap.h>
@@ -26,9 +27,14 @@ Owned<PangoContext> newContext(PangoFontMap* map) {
 }
 
 PangoContext* systemContext() {
-    static const Owned<PangoContext> context = newContext(pango_cairo_font_map_get_default());
+    // Not Pango's default map, which belongs to the thread that asks for it.
+    static const Owned<PangoContext> context =
+        newContext(Owned<PangoFontMap>(pango_cairo_font_map_new()).get());
     return context.get();
 }
+
+/// Pango is used by one thread at a time: the main one only once this has ended.
+std::future<void> preparing;
 
 /// A context that knows this one font, or null.
 Owned<PangoContext> newFileContext(const std::filesystem::path& file) {
@@ -51,9 +57,7 @@ PangoContext* contextFor(const std::string& name) {
     return systemContext();
 }
 
-}  // namespace
-
-Owned<PangoLayout> newLayout(const Font& font) {
+Owned<PangoLayout> layoutIn(const Font& font) {
     Owned<PangoLayout> layout(pango_layout_new(contextFor(font.name)));
     // The layouts were made for this face; the names that screens use are those of a phone's fonts.
     const std::unique_ptr<PangoFontDescription, decltype(&pango_font_description_free)> description(
@@ -64,6 +68,28 @@ Owned<PangoLayout> newLayout(const Font& font) {
     pango_layout_set_font_description(layout.get(), description.get());
     pango_layout_set_auto_dir(layout.get(), FALSE);
     return layout;
+}
+
+}  // namespace
+
+Owned<PangoLayout> newLayout(const Font& font) {
+    finishPreparing();
+    return layoutIn(font);
+}
+
+void prepare() {
+    finishPreparing();
+    preparing = std::async(std::launch::async, [] {
+        for (const bool bold : {true, false}) {
+            const auto layout = layoutIn({.bold = bold});
+            pango_layout_set_text(layout.get(), "字0", -1);
+            pango_layout_get_size(layout.get(), nullptr, nullptr);
+        }
+    });
+}
+
+void finishPreparing() {
+    if (preparing.valid()) preparing.get();
 }
 
 }  // namespace engine::fonts

@@ -19,4 +19,9 @@ inline constexpr float layoutSize = 32;
 /// A font file that cannot be read is reported, and the system font stands in.
 Owned<PangoLayout> newLayout(const Font& font);
 
+/// Finds and opens the system font on another thread, so that the first text need not wait for it.
+void prepare();
+/// Must come between `prepare` and the end of the process.
+void finishPreparing();
+
 }  // namespace engine::fonts

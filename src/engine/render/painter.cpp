@@ -40,7 +40,7 @@ Painter::Painter(Bitmap& bitmap, const Rect& area, const Transform& sceneToPixel
 
 bool Painter::isCoveredBy(const DrawItem& item) const {
     const auto* frame = std::get_if<SpriteFrame>(&item.content);
-    if (!frame || !frame->texture->bitmap.opaque || item.opacity < 1 || item.clip) return false;
+    if (!frame || !frame->texture->bitmap().opaque || item.opacity < 1 || item.clip) return false;
     const Transform transform = toPixels_ * item.transform;
     return isUpright(transform) && snapped(transform.bounds(item.extent())).intersection(area_) == area_;
 }
@@ -75,6 +75,7 @@ void Painter::draw(const DrawItem& item, bool morphing) {
 }
 
 void Painter::drawPicture(const SpriteFrame& frame, const Transform& transform, float opacity, bool fitted) {
+    if (frame.texture->bitmap().pixels.empty()) return;
     const Size size = frame.rect.size();
     const Rect target = snapped(transform.bounds(Rect::of(size)));
     if (fitted && std::max(target.width, target.height) <= longestFittedSide) {

@@ -41,7 +41,7 @@ const Bitmap& RasterCache::obtain(const Key& key, const std::shared_ptr<const vo
 }
 
 const Bitmap& RasterCache::picture(const SpriteFrame& frame, int width, int height) {
-    const Bitmap& source = frame.texture->bitmap;
+    const Bitmap& source = frame.texture->bitmap();
     const Rect& part = frame.rect;
     if (part == Rect::of(source.size()) && width == source.width && height == source.height) return source;
     return obtain({frame.texture.get(), part.x, part.y, part.width, part.height, width, height},

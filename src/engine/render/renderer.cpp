@@ -6,7 +6,7 @@ namespace engine {
 namespace {
 
 // Room for the prepared pictures of two busy scenes, in windows' worth of pixels.
-constexpr std::size_t cachedWindows = 8;
+constexpr std::size_t cachedWindows = 5;
 
 }  // namespace
 

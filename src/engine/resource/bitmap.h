@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/geometry.h"
@@ -29,7 +29,7 @@ struct Bitmap {
     }
 };
 
-/// Reads a PNG or a JPEG, on any thread. The back end provides it.
-std::optional<Bitmap> decodeImage(const std::filesystem::path& file);
+/// Decodes the contents of a PNG or a JPEG file, on any thread. The back end provides it.
+std::optional<Bitmap> decodeImage(std::string_view contents);
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -8,9 +9,35 @@
 namespace engine {
 
 /// A picture file in memory. That of a missing file has no pixels and no size.
-struct Texture {
-    std::string name;
-    Bitmap bitmap;
+///
+/// Pixels take twenty times the room of their file, so a picture can be held packed: it has its size,
+/// and is decoded when it is first painted.
+class Texture {
+public:
+    enum class Packing { Never, IfLarge };
+
+    Texture(std::string name, Bitmap bitmap);
+    /// A file that cannot be used is reported.
+    Texture(std::string name, std::filesystem::path file, Packing packing);
+
+    const std::string& name() const { return name_; }
+    Size size() const { return size_; }
+    /// Empty when the file is missing or damaged.
+    const Bitmap& bitmap() const;
+
+    /// What the pixels take up at the moment.
+    std::size_t bytes() const { return bitmap_ ? bitmap_->bytes() : 0; }
+    /// Frees the pixels of a picture that came packed.
+    void pack();
+
+private:
+    Bitmap decode(std::string_view contents) const;
+
+    std::string name_;
+    std::filesystem::path file_;
+    std::string packed_;
+    Size size_;
+    mutable std::optional<Bitmap> bitmap_;
 };
 
 using TexturePtr = std::shared_ptr<const Texture>;

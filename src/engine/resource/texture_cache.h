@@ -11,7 +11,7 @@ namespace engine {
 class TextureCache {
 public:
     using Completion = std::function<void(const TexturePtr&)>;
-    static constexpr std::size_t defaultBudget = 8 << 20;
+    static constexpr std::size_t defaultBudget = 4 << 20;
 
     /// `budget` is how many bytes of pictures that nothing shows any more are kept for next time.
     TextureCache(std::filesystem::path folder, Mailbox& mailbox, std::size_t budget = defaultBudget);
@@ -21,23 +21,21 @@ public:
     /// Null unless the picture is loaded already.
     TexturePtr find(const std::string& name) const;
 
-    /// Loads in the background and keeps the picture for good. `completion` runs in a later frame,
-    /// whatever came of the load.
+    /// Loads in the background and keeps the picture for good, a large one packed. `completion` runs in
+    /// a later frame, whatever came of the load.
     void preload(const std::string& name, Completion completion);
     /// Blocks until every preload has its completion waiting for the next frame.
     void waitForPreloads() { loader_.waitUntilIdle(); }
 
-    /// Drops unused pictures beyond the budget, the longest unused first.
+    /// Drops unused pictures beyond the budget, the longest unused first. Preloaded ones are only packed.
     void trim();
 
 private:
     struct Entry {
-        TexturePtr texture;
+        std::shared_ptr<Texture> texture;
         bool preloaded = false;
         std::uint64_t lastUse = 0;
     };
-
-    TexturePtr decode(const std::string& name) const;
 
     std::filesystem::path folder_;
     Mailbox& mailbox_;

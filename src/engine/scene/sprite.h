@@ -13,7 +13,7 @@ public:
 
     const SpriteFrame& frame() const { return frame_; }
     void setFrame(SpriteFrame frame);
-    const std::string& picture() const { return frame_.texture->name; }
+    const std::string& picture() const { return frame_.texture->name(); }
     void setPicture(const std::string& picture) { setFrame(SpriteFrame::whole(picture)); }
 
     /// Mirrors the picture in place; the bounding box and the children stay as they are.

@@ -17,7 +17,7 @@ public:
     /// White, in the middle of the button. Call it once.
     Label& addTitle(const std::string& text, float fontSize);
 
-    const std::string& picture() const { return normal_.texture->name; }
+    const std::string& picture() const { return normal_.texture->name(); }
 
     void onTouchBegan(Vec2) override { pressed_ = true; }
     void onTouchMoved(Vec2 point) override { pressed_ = contains(point); }

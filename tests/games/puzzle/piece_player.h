@@ -90,7 +90,7 @@ private:
 
 /// How many pixels of a picture are painted off its body or left clear on it, but for the very edge.
 inline int pixelsAmiss(const std::string& picture, const b2Shape& body, float pixelsPerMetre) {
-    const engine::Bitmap& bitmap = engine::SpriteFrame::whole(picture).texture->bitmap;
+    const engine::Bitmap& bitmap = engine::SpriteFrame::whole(picture).texture->bitmap();
     const auto isPainted = [&](int x, int y) {
         const bool inside = x >= 0 && y >= 0 && x < bitmap.width && y < bitmap.height;
         return inside && (bitmap.opaque || bitmap.pixels[y * bitmap.width + x] >> 24 > 127);

@@ -1,0 +1,61 @@
+#include "engine/resource/texture.h"
+
+#include "engine/resource/file_utils.h"
+#include "engine/service/log.h"
+
+namespace engine {
+namespace {
+
+// Backgrounds, cards and panels lie above this many pixels; buttons and effects below.
+constexpr float largeArea = 100'000;
+constexpr float longestSide = 8192;
+
+/// No size for anything but a PNG.
+Size sizeInHeader(std::string_view png) {
+    if (png.size() < 24 || png.substr(12, 4) != "IHDR") return {};
+    const auto numberAt = [png](std::size_t at) {
+        std::uint32_t number = 0;
+        for (const char byte : png.substr(at, 4)) number = number << 8 | std::uint8_t(byte);
+        return float(number);
+    };
+    const Size size{numberAt(16), numberAt(20)};
+    return std::max(size.width, size.height) <= longestSide ? size : Size{};
+}
+
+}  // namespace
+
+Texture::Texture(std::string name, Bitmap bitmap)
+    : name_(std::move(name)), size_(bitmap.size()), bitmap_(std::move(bitmap)) {}
+
+Texture::Texture(std::string name, std::filesystem::path file, Packing packing)
+    : name_(std::move(name)), file_(std::move(file)) {
+    std::string contents = readFile(file_).value_or("");
+    size_ = sizeInHeader(contents);
+    if (packing == Packing::IfLarge && size_.width * size_.height > largeArea) {
+        packed_ = std::move(contents);
+    } else {
+        bitmap_ = decode(contents);
+        size_ = bitmap_->size();
+    }
+}
+
+Bitmap Texture::decode(std::string_view contents) const {
+    auto bitmap = decodeImage(contents);
+    if (!bitmap) log::problem(file_, "cannot be read as a picture");
+    return std::move(bitmap).value_or(Bitmap{});
+}
+
+const Bitmap& Texture::bitmap() const {
+    if (!bitmap_) {
+        bitmap_ = decode(packed_);
+        // Frames were cut by the header's size, and must never reach beyond the pixels.
+        if (bitmap_->size() != size_) bitmap_ = Bitmap{};
+    }
+    return *bitmap_;
+}
+
+void Texture::pack() {
+    if (!packed_.empty()) bitmap_.reset();
+}
+
+}  // namespace engine
