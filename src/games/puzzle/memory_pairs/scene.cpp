@@ -27,13 +27,6 @@ constexpr ui::Vec2 cardPlaces[]{
     {14, 25}, {86, 25}, {14, 85}, {86, 85},   {38, 15}, {62, 15}, {14, 15}, {86, 15}};
 // clang-format on
 
-std::vector<int> deal(int pairs) {
-    std::vector<int> values;
-    for (int value = 1; value <= pairs; ++value) values.insert(values.end(), 2, value);
-    ui::shuffleForward(values);
-    return values;
-}
-
 /// The card shows its other side only once the half turn is complete.
 void turnCard(ui::Sprite& card, float degrees, const std::string& otherSide) {
     card.run(act::sequence(
@@ -61,10 +54,8 @@ bool GameSence583::init() {
 }
 
 void GameSence583::addCards() {
-    for (const int value : deal(difficulty_ + 1)) {
-        const ui::Vec2 place = ui::At::percent(cardPlaces[cards_.size()]);
-        cards_.push_back({&ui::picture(*this, cardBack, {place, {0.38, 0.35}}), value});
-    }
+    for (int card = 0; card < cards_.cardCount(); ++card)
+        sprites_.push_back(&ui::picture(*this, cardBack, {ui::At::percent(cardPlaces[card]), {0.38, 0.35}}));
 }
 
 void GameSence583::onTouchBegan(ui::Vec2 point) {
@@ -73,36 +64,35 @@ void GameSence583::onTouchBegan(ui::Vec2 point) {
     if (ui::hits(backButton_, point) || choice == Choice::Main) return keyback();
     if (choice == Choice::Retry) return playAgain(difficulty_);
     if (choice == Choice::Next) return playAgain(difficulty_ + 1);
-    if (openCards_.size() < 2) tapCard(point);
+    tapCard(point);
 }
 
 void GameSence583::tapCard(ui::Vec2 point) {
-    const auto card = std::ranges::find_if(
-        cards_, [&](const Card& each) { return each.sprite->isVisible() && ui::hits(each.sprite, point); });
-    if (card == cards_.end() || card->sprite->turn() != 0) return;
-    // Within the frame of its tap, a card has not begun to turn.
-    if (!openCards_.empty() && openCards_.back().sprite == card->sprite) return;
-    openCards_.push_back(*card);
+    const auto hit = std::ranges::find_if(
+        sprites_, [&](const ui::Sprite* sprite) { return sprite->isVisible() && ui::hits(sprite, point); });
+    if (hit == sprites_.end() || (*hit)->turn() != 0) return;
+    const int card = int(hit - sprites_.begin());
+    if (!cards_.open(card)) return;
     ui::playEffect(turnSound);
-    turnCard(*card->sprite, 180, ui::numbered("game583_1_", card->value));
+    turnCard(**hit, 180, ui::numbered("game583_1_", cards_.valueOf(card)));
 }
 
 void GameSence583::tick() {
-    if (isFinished()) {
+    if (cards_.isFinished()) {
         if (--resultDelay_ == 0) showResult();
-    } else if (openCards_.size() == 2 && --judgeDelay_ == 0) {
+    } else if (cards_.awaitsJudgement() && --judgeDelay_ == 0) {
         judge();
     }
 }
 
 void GameSence583::judge() {
-    if (openCards_[0].value == openCards_[1].value) {
-        removePair(*openCards_[0].sprite, *openCards_[1].sprite);
+    const auto [first, second, isPair] = cards_.judge();
+    if (isPair) {
+        removePair(*sprites_[first], *sprites_[second]);
     } else {
-        for (const Card& card : openCards_) turnCard(*card.sprite, -180, cardBack);
+        for (const int card : {first, second}) turnCard(*sprites_[card], -180, cardBack);
         ui::playEffect(turnSound);
     }
-    openCards_.clear();
     judgeDelay_ = judgeTicks;
 }
 
@@ -115,8 +105,7 @@ void GameSence583::removePair(ui::Sprite& first, ui::Sprite& second) {
     const ui::Vec2 aboveWindow{second.position().x, engine::winSize().height + ui::design({0, 20}).y};
     ui::flyTo(ui::picture(*this, praise, {second.position(), 0.5, aboveCards}), 50, aboveWindow);
     ui::playEffect("game583_add_point.mp3");
-    matchedCount_ += 2;
-    if (isFinished()) ui::playEffect("game583_game_success.mp3");
+    if (cards_.isFinished()) ui::playEffect("game583_game_success.mp3");
 }
 
 void GameSence583::showResult() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/kit/result_panel.h"
+#include "games/puzzle/memory_pairs/cards.h"
 #include "ui/screen.h"
 
 namespace memory_pairs {
@@ -20,11 +21,6 @@ public:
     void keyback() override;
 
 private:
-    struct Card {
-        ui::Sprite* sprite = nullptr;
-        int value = 0;
-    };
-
     static constexpr int judgeTicks = 12;
 
     void addCards();
@@ -34,14 +30,12 @@ private:
     void removePair(ui::Sprite& first, ui::Sprite& second);
     void showResult();
     void playAgain(int difficulty);
-    bool isFinished() const { return matchedCount_ == cards_.size(); }
 
     /// `id` already belongs to the next screen while this one is on its way out.
     int difficulty_ = id;
-    std::vector<Card> cards_;
-    /// The cards of the current attempt, in the order of turning.
-    std::vector<Card> openCards_;
-    std::size_t matchedCount_ = 0;
+    Cards cards_{difficulty_ + 1};
+    /// By card; those of found pairs are hidden.
+    std::vector<ui::Sprite*> sprites_;
     int judgeDelay_ = judgeTicks;
     int resultDelay_ = 10;
     TimerId ticker_;
