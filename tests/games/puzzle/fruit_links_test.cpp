@@ -197,6 +197,17 @@ TEST_F(FruitLinks, AChainThatMeetsItselfGoesAtOnce) {
     EXPECT_THAT(sounds(), IsEmpty());
 }
 
+TEST_F(FruitLinks, AChainWhoseTouchWasCutOffDoesNotJoinTheNext) {
+    start(6);
+    trace(plainChain(2));
+    application().onEnterBackground();
+    lift();
+    application().onEnterForeground();
+    tap(cellPlace(cellCount));
+    EXPECT_EQ(points(), 0);
+    EXPECT_EQ(count(bubble), 0);
+}
+
 TEST_F(FruitLinks, FruitAndBubblesKeepToTheirCellsAfterChainsMadeDuringAFall) {
     start(70);
     // Sweeps over the fruits wherever they are just then, ten times in each fall.

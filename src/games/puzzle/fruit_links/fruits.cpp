@@ -18,7 +18,8 @@ ui::Vec2 placeOf(int cell) {
 void GameSence23::addItem() {
     for (int cell = 1; cell <= cellCount; ++cell) {
         ui::picture(*this, "game23_item_bg.png", {placeOf(cell), Game23Fruit::boardScale});
-        board_.put(cell, makeFirstFruit(level().number, std::ranges::count(featureCells_, cell) > 0));
+        const int type = drawType();
+        board_.put(cell, {type, getInitFeatureId(level().number, featureCells_, cell)});
         addFruit(cell, placeOf(cell));
     }
 }
@@ -45,10 +46,11 @@ void GameSence23::score(const Elimination& gone) {
     if (gone.praiseIndex() != 0) playTiShiAnimam({50, 35}, gone.praiseIndex());
     points_ += gone.points();
     pointsLabel_->setText(std::to_string(points_));
-    if (!targetReached()) return;
+    if (points_ < targetOf(level().number)) return;
     playTiShiAnimam({50, 60}, 0);
     ui::playEffect("ef_pass.mp3");
-    clock_.win();
+    // A chain in the second after time has run out still wins.
+    clock_.winAfterAll();
     inputEnabled_ = false;
 }
 

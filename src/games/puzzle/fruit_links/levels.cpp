@@ -42,13 +42,16 @@ std::vector<int> initHasFeatureItemNoList(int level) {
     return cells;
 }
 
-Fruit makeFirstFruit(int level, bool special) {
-    const int type = drawUpTo(5);
-    return {type, special ? drawFeature(level) : Feature::Plain};
+int drawType() {
+    return drawUpTo(5);
+}
+
+Feature getInitFeatureId(int level, const std::vector<int>& featureCells, int cell) {
+    return std::ranges::count(featureCells, cell) > 0 ? drawFeature(level) : Feature::Plain;
 }
 
 Fruit makeNewFruit(int level) {
-    const int type = drawUpTo(5);
+    const int type = drawType();
     const bool special = drawUpTo(100) <= stageOf(level).percentSpecialInRefill;
     return {type, special ? drawFeature(level) : Feature::Plain};
 }

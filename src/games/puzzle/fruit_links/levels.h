@@ -18,8 +18,9 @@ inline bool teachesFeature(int level) {
 
 /// Draws the cells that start with a special fruit.
 std::vector<int> initHasFeatureItemNoList(int level);
-/// Draws a fruit of the first filling.
-Fruit makeFirstFruit(int level, bool special);
+int drawType();
+/// The feature of a cell in the first filling, to be asked for after its type is drawn.
+Feature getInitFeatureId(int level, const std::vector<int>& featureCells, int cell);
 /// Draws a fruit of a refill.
 Fruit makeNewFruit(int level);
 

@@ -28,7 +28,7 @@ bool GameSence23::init() {
     gateInfoRun(genGateInfoPic(*this, level().number), [this] { gateInfoRunCallBack(); });
     clock_.start(*this, {.seconds = 180,
                          .onSecond = [this] { timeBar_->setPercentage(clock_.percentageLeft()); },
-                         .onResult = [this](bool) { showResult(); }});
+                         .onResult = [this](bool won) { showResult(won); }});
     clock_.setCounting(false);
     return true;
 }
@@ -54,10 +54,8 @@ void GameSence23::startPlay() {
     inputEnabled_ = true;
 }
 
-void GameSence23::showResult() {
+void GameSence23::showResult(bool won) {
     inputEnabled_ = false;
-    // The points decide, not the clock: a chain in the second after time has run out still wins.
-    const bool won = targetReached();
     if (won) level().recordWin();
     result_.show(*this, kit::ResultPanel::outcomeOf(won, level().isLast()), {});
 }
@@ -71,6 +69,8 @@ void GameSence23::onTouchBegan(ui::Vec2 point) {
     }
     if (ui::hits(backButton_, point)) return keyback();
     if (!inputEnabled_) return;
+    // A touch that was cut off, as by going to the background, has left its chain behind.
+    while (!chain_.empty()) dropNewest();
     if (const auto cell = cellAt(point)) addQiPao(*cell);
 }
 

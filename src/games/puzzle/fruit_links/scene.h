@@ -27,8 +27,7 @@ private:
     void addTopBar();
     void gateInfoRunCallBack();
     void startPlay();
-    void showResult();
-    bool targetReached() const { return points_ >= targetOf(level().number); }
+    void showResult(bool won);
 
     // The chain: chain.cpp
     std::optional<int> cellAt(ui::Vec2 point) const;
