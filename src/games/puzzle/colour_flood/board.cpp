@@ -20,12 +20,12 @@ Board::Colours Board::deal() {
 }
 
 int Board::ownedCount() const {
-    return int(std::ranges::count(owned_, true));
+    return int(std::ranges::count(ownedBlocks_, true));
 }
 
 void Board::flood(int colour) {
     for (int block = 0; block < blockCount; ++block) {
-        if (!owned_[block]) continue;
+        if (!ownedBlocks_[block]) continue;
         colours_[block] = colour;
         spreadFrom(block);
     }
@@ -33,8 +33,8 @@ void Board::flood(int colour) {
 
 void Board::spreadFrom(int block) {
     const auto take = [&](int neighbour) {
-        if (owned_[neighbour] || colours_[neighbour] != colours_[block]) return;
-        owned_[neighbour] = true;
+        if (ownedBlocks_[neighbour] || colours_[neighbour] != colours_[block]) return;
+        ownedBlocks_[neighbour] = true;
         spreadFrom(neighbour);
     };
     if (block >= columns) take(block - columns);

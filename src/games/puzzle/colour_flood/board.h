@@ -31,7 +31,7 @@ private:
     void spreadFrom(int block);
 
     Colours colours_;
-    std::array<bool, blockCount> owned_{true};
+    std::array<bool, blockCount> ownedBlocks_{true};
 };
 
 }  // namespace colour_flood

@@ -7,7 +7,7 @@ namespace lights_out {
 /// Cells count from 1, row by row from the top left.
 struct Layout {
     int rows = 0;
-    int columns = 0;
+    int cols = 0;
     std::vector<int> hiddenCells;
     /// The lamps that are lit at the start.
     std::vector<int> startCells;
@@ -22,8 +22,8 @@ class Board {
 public:
     explicit Board(const Layout& layout);
 
-    int rows() const { return lampCount() / columns_; }
-    int columns() const { return columns_; }
+    int rows() const { return lampCount() / cols_; }
+    int cols() const { return cols_; }
     int lampCount() const { return int(lamps_.size()); }
     Lamp at(int cell) const { return lamps_[cell - 1]; }
 
@@ -33,7 +33,7 @@ public:
     bool isGameFinish() const;
 
 private:
-    int columns_;
+    int cols_;
     std::vector<Lamp> lamps_;
 };
 

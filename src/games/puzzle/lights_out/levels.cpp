@@ -8,7 +8,7 @@ const std::vector<int> centre{13};
 const std::vector<int> aroundDiamond{1, 2, 4, 5, 6, 10, 16, 20, 21, 22, 24, 25};
 const std::vector<int> slant{5, 7, 19, 21};
 
-// Not every pattern can be solved; the game's test finds out.
+// A pattern chosen freely may have no solution, so the game's test solves each of these.
 const std::vector<Layout> layouts{
     // Levels 1 to 10
     {3, 3, {}, {1, 3, 7, 9}},

@@ -14,8 +14,8 @@ constexpr int darkFrame = 4;
 ui::At placeOf(const Board& board, int cell) {
     constexpr int leftByColumns[]{33, 25, 16};
     constexpr int topByRows[]{48, 52, 55};
-    const auto [row, column] = std::div(cell - 1, board.columns());
-    return {leftByColumns[board.columns() - 3] + 17 * column, topByRows[board.rows() - 3] - 9 * row};
+    const auto [row, column] = std::div(cell - 1, board.cols());
+    return {leftByColumns[board.cols() - 3] + 17 * column, topByRows[board.rows() - 3] - 9 * row};
 }
 
 }  // namespace
