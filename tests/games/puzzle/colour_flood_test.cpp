@@ -124,6 +124,8 @@ TEST_F(ColourFlood, Screens) {
     playGreedily(18);
     wait(100s);
     snapshot("colour_flood_play");
+    wait(201s);
+    snapshot("colour_flood_lost");
     start();
     playGreedily();
     wait(1s);

@@ -135,6 +135,8 @@ TEST_F(LightsOut, Screens) {
     tap({50, 37});
     wait(0.15s);
     snapshot("lights_out_play");
+    wait(601s);
+    snapshot("lights_out_lost");
     win(16);
     wait(1s);
     snapshot("lights_out_result");
