@@ -19,15 +19,15 @@ void addCharacters(Strings& strings, const std::string& prefix, int first,
     for (const auto& cell : cells) strings.add(prefix + std::to_string(first++), cell, row);
 }
 
-/// A tapped candidate leaves its cell, so each character of the answer needs a candidate of its own.
+/// A candidate can be tapped again, so one serves for a character that the answer repeats.
 void expectSpellable(const std::vector<std::string>& answer, const std::vector<std::string>& candidates,
                      const Row& row) {
-    std::set<std::string> left;
+    std::set<std::string> offered;
     for (const auto& candidate : candidates) {
-        row.expect(left.insert(candidate).second, "the candidate " + candidate + " is there twice");
+        row.expect(offered.insert(candidate).second, "the candidate " + candidate + " is there twice");
     }
     for (const auto& character : answer) {
-        row.expect(left.erase(character) == 1, "no candidate is left for " + character + " of the answer");
+        row.expect(offered.contains(character), "there is no candidate for " + character + " of the answer");
     }
 }
 
