@@ -51,8 +51,8 @@ void moveUpAndRemovSelf(Node& parent, const std::string& name, At at, Scale scal
             {act::moveTo(1s, at.point + design({0, 50})), act::fadeOut(0.5s), act::removeSelf()}));
 }
 
-void flyTo(Node& node, float rise, Vec2 target, std::function<void()> onArrival) {
-    node.run(act::sequence({act::moveTo(1s, node.position() + Vec2{0, rise}), act::moveTo(0.5s, target),
+void flyTo(Node& node, float rise, Vec2 target, std::function<void()> onArrival, Seconds riseTime) {
+    node.run(act::sequence({act::moveTo(riseTime, node.position() + Vec2{0, rise}), act::moveTo(0.5s, target),
                             act::removeSelf(), act::call(std::move(onArrival))}));
 }
 

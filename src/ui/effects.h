@@ -32,8 +32,8 @@ void runAnimOnce(Node& parent, const std::string& prefix, int count, At at, Scal
                  int z = 3);
 /// A picture that stands on `at`, rises 50 design pixels in 1 s, fades in 0.5 s and is gone.
 void moveUpAndRemovSelf(Node& parent, const std::string& name, At at, Scale scale, int z = 3);
-/// Lifts a node by `rise` window pixels in 1 s, takes it to `target` in 0.5 s and removes it.
+/// Lifts a node by `rise` window pixels, takes it to `target` in 0.5 s and removes it.
 void flyTo(
-    Node& node, float rise, Vec2 target, std::function<void()> onArrival = [] {});
+    Node& node, float rise, Vec2 target, std::function<void()> onArrival = [] {}, Seconds riseTime = 1s);
 
 }  // namespace ui

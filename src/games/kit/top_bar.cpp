@@ -1,5 +1,7 @@
 #include "games/kit/top_bar.h"
 
+#include "engine/action/actions.h"
+
 namespace kit {
 
 ui::Label& addCounter(ui::Node& parent, const std::string& badge, int value, ui::At at, int z) {
@@ -14,6 +16,17 @@ engine::ProgressTimer& addTimeBar(ui::Node& parent, float y, int z) {
         std::make_shared<ProgressTimer>(engine::SpriteFrame::whole("progess.png"), ProgressTimer::From::Left);
     bar->setPercentage(100);
     return ui::place(parent, std::move(bar), {.at = {50, y}, .z = z});
+}
+
+ui::Node& addFillingBar(ui::Node& parent, const std::string& picture, const ui::Placing& placing,
+                        engine::Seconds duration, std::function<void()> onFull) {
+    namespace act = engine::act;
+    using engine::ProgressTimer;
+    auto bar =
+        std::make_shared<ProgressTimer>(engine::SpriteFrame::whole(picture), ProgressTimer::From::Right);
+    ui::Node& added = ui::place(parent, std::move(bar), placing);
+    added.run(act::sequence({act::progressTo(duration, 100), act::call(std::move(onFull))}));
+    return added;
 }
 
 TopBar::TopBar(ui::Node& screen, const Layout& layout, int level, int seconds)

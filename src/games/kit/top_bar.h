@@ -11,6 +11,10 @@ ui::Label& addCounter(ui::Node& parent, const std::string& badge, int value, ui:
 /// A full bar in its frame, which empties towards the left. `y` is the bar's, in percent.
 engine::ProgressTimer& addTimeBar(ui::Node& parent, float y, int z);
 
+/// A bar that fills from its right end over `duration`. Stopping its actions calls `onFull` off.
+ui::Node& addFillingBar(ui::Node& parent, const std::string& picture, const ui::Placing& placing,
+                        engine::Seconds duration, std::function<void()> onFull);
+
 /// The strip along the top of a timed level: time bar, level, one more number, and the back button.
 class TopBar {
 public:

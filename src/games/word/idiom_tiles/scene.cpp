@@ -4,8 +4,8 @@
 
 #include <fmt/ranges.h>
 
-#include "engine/scene/progress_timer.h"
 #include "engine/service/key_value_store.h"
+#include "games/kit/top_bar.h"
 #include "ui/effects.h"
 #include "ui/sound.h"
 
@@ -36,20 +36,12 @@ bool GameSence55::init() {
     ui::number(*this, id, {25}, {.at = {24, 76}});
     pointsLabel_ = &ui::number(*this, points_, {25}, {.at = {62, 76}});
     helpButton_ = &ui::picture(*this, "game55_button_help.png", {{87, 76}, helpButtonScale});
-    addTimeBar();
+    timeBar_ = &kit::addFillingBar(*this, "game55_progess.png", {{50, 85}, {0.75, 0.85}},
+                                   ui::Seconds(totalSeconds), [this] { finish(false); });
     tiles_.emplace(*this, id);
     backButton_ = &ui::picture(*this, "btn_fallback.png", {{6, 69}, 0.7});
     every(1s, [this] { tick(); });
     return true;
-}
-
-void GameSence55::addTimeBar() {
-    using engine::ProgressTimer;
-    auto bar = std::make_shared<ProgressTimer>(engine::SpriteFrame::whole("game55_progess.png"),
-                                               ProgressTimer::From::Right);
-    timeBar_ = &ui::place(*this, std::move(bar), {{50, 85}, {0.75, 0.85}});
-    timeBar_->run(act::sequence(
-        {act::progressTo(ui::Seconds(totalSeconds), 100), act::call([this] { finish(false); })}));
 }
 
 void GameSence55::tick() {

@@ -14,7 +14,6 @@ public:
 private:
     static constexpr int totalSeconds = 180;
 
-    void addTimeBar();
     void tick();
     void tapBoard(ui::Vec2 point);
     void judge();

@@ -1,12 +1,10 @@
 #include "games/word/memory_quiz/scene.h"
 
-#include <limits>
-
 #include <fmt/format.h>
 
 #include "engine/resource/configuration.h"
-#include "engine/scene/progress_timer.h"
 #include "engine/service/key_value_store.h"
+#include "games/kit/top_bar.h"
 #include "shell/levels/stars.h"
 #include "ui/effects.h"
 #include "ui/sound.h"
@@ -26,8 +24,7 @@ constexpr const char* buttonSound = "game599_buttonclick.wav";
 
 bool Game599GameSence::init() {
     ui::playMusic("game599_bgmusic_game.mp3");
-    points_ =
-        ui::storedWithin(pointsKey, 0, 0, std::numeric_limits<int>::max() - questionCount * pointsPerAnswer);
+    points_ = ui::storedPoints(pointsKey, 0);
     ui::background(*this, "game599_gamebg.png");
     addTopBar();
     addMemorisePhase();
@@ -54,12 +51,8 @@ void Game599GameSence::addMemorisePhase() {
 }
 
 void Game599GameSence::runProgess() {
-    using engine::ProgressTimer;
-    auto bar = std::make_shared<ProgressTimer>(engine::SpriteFrame::whole("game599_progess.png"),
-                                               ProgressTimer::From::Right);
-    progressTimer_ = &ui::place(*this, std::move(bar), {progressBg_->position(), 0.75});
-    progressTimer_->run(
-        act::sequence({act::progressTo(memoriseSeconds, 100), act::call([this] { startAsk(); })}));
+    progressTimer_ = &kit::addFillingBar(*this, "game599_progess.png", {progressBg_->position(), 0.75},
+                                         memoriseSeconds, [this] { startAsk(); });
 }
 
 void Game599GameSence::onTouchBegan(ui::Vec2 point) {
@@ -132,9 +125,9 @@ void Game599GameSence::userSelectAnswer(int answer) {
 }
 
 void Game599GameSence::playPointAnimam(ui::Vec2 from, ui::Vec2 to) {
-    ui::picture(*this, "game599_point_add100.png", {from, 0.55, 3, {0.5f, 0}})
-        .run(act::sequence({act::moveTo(0.8s, from + ui::design({0, 50})), act::moveTo(0.5s, to),
-                            act::removeSelf(), act::call([this] { playPointAnimamFinishCallback(); })}));
+    auto& picture = ui::picture(*this, "game599_point_add100.png", {from, 0.55, 3, {0.5f, 0}});
+    ui::flyTo(
+        picture, ui::design({0, 50}).y, to, [this] { playPointAnimamFinishCallback(); }, 0.8s);
 }
 
 void Game599GameSence::playPointAnimamFinishCallback() {

@@ -83,7 +83,7 @@ void Game596GameSence::showHelp2() {
 }
 
 void Game596GameSence::onJudged(bool right) {
-    view().hideAllSelectFonts();
+    view().hiddenOrShowAllSelectFonts(false);
     if (right) {
         level().recordWin();
         settlePoints(isHelp2Used_ ? 0 : 1);

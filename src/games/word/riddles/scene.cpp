@@ -85,7 +85,7 @@ void Game598GameSence::showIsRightCallback(bool right) {
     view().changeTargetFontLabelColor(ink);
     level().recordWin();
     settlePoints(isHelpUsed_ ? 0 : 1);
-    view().hideAllSelectFonts();
+    view().hiddenOrShowAllSelectFonts(false);
     addResultSprites();
 }
 

@@ -76,10 +76,10 @@ void BoardView::changeTargetFontLabelColor(engine::Color color) const {
     for (const Tile& cell : cells_) cell.label->setColor(color);
 }
 
-void BoardView::hideAllSelectFonts() const {
+void BoardView::hiddenOrShowAllSelectFonts(bool show) const {
     for (const Tile& candidate : candidates_) {
-        candidate.plate->setVisible(false);
-        candidate.label->setVisible(false);
+        candidate.plate->setVisible(show);
+        candidate.label->setVisible(show);
     }
 }
 

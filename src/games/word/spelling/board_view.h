@@ -37,7 +37,7 @@ public:
     void startBlinking() const;
     void stopBlinking() const;
     void changeTargetFontLabelColor(engine::Color color) const;
-    void hideAllSelectFonts() const;
+    void hiddenOrShowAllSelectFonts(bool show) const;
     /// Takes every tile off the screen.
     void remove();
 

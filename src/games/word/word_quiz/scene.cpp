@@ -155,11 +155,13 @@ void GameSence408::showRoundResult(bool right) {
 void GameSence408::playPointAnimam(ui::Vec2 from, bool right) {
     auto& point = ui::picture(*this, right ? "game408_point_1.png" : "game408_point_0.png",
                               {.at = from, .scale = 0.35, .anchor = {0.5f, 0}});
-    ui::flyTo(point, 50, rightLabel_->position(), [this, right] {
-        if (right) ++rightCount_;
-        updateRight();
-        updateData();
-    });
+    ui::flyTo(point, 50, rightLabel_->position(), [this, right] { playPointAnimamFinishCallback(right); });
+}
+
+void GameSence408::playPointAnimamFinishCallback(bool right) {
+    if (right) ++rightCount_;
+    updateRight();
+    updateData();
 }
 
 void GameSence408::updateData() {

@@ -28,6 +28,7 @@ private:
 
     void showRoundResult(bool right);
     void playPointAnimam(ui::Vec2 from, bool right);
+    void playPointAnimamFinishCallback(bool right);
     void updateData();
     void changeToNextAsk();
     void addResultSprites(bool pass);
