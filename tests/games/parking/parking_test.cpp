@@ -143,6 +143,22 @@ TEST_F(Parking, ReachingTheExitBeforeTheLossIsShownStillWins) {
     EXPECT_TRUE(shows("resultbg_success.png"));
 }
 
+TEST_F(Parking, TheBackButtonLeadsToThePageOfTheLevelButNotFromBehindTheResult) {
+    open(GameSence34::createScene(25));
+    tap({90, 77});
+    EXPECT_EQ(settle(), Transition::FadeDown);
+    EXPECT_TRUE(isOn<shell::Game34GateSence>());
+    EXPECT_EQ(shell::Game34GateSence::curentPageNo, 3);
+
+    open(GameSence34::createScene(24));
+    wait(601s);
+    tap({90, 77});
+    EXPECT_EQ(settle(), std::nullopt);
+    back();
+    EXPECT_EQ(settle(), Transition::FadeDown);
+    EXPECT_EQ(shell::Game34GateSence::curentPageNo, 2);
+}
+
 TEST_F(Parking, ALevelThatDoesNotExistHasTheExitAlone) {
     for (const int level : {0, 49}) {
         open(GameSence34::createScene(level));
