@@ -20,11 +20,11 @@ void Clock::tick() {
     if (!isRunning()) {
         over_ = true;
         rules_.onResult(state_ == PlayState::Won);
-    } else if (counting_) {
+    } else if (clockRunning_) {
         --secondsLeft_;
         if (rules_.onSecond) rules_.onSecond();
-        if (secondsLeft_ <= 9) ui::playEffect(rules_.warning);
-        if (secondsLeft_ == 0) rules_.winsAtZero&& rules_.winsAtZero() ? win() : lose();
+        if (secondsLeft_ <= 9) ui::playEffect("ef_clock.mp3");
+        if (secondsLeft_ == 0) lose();
     }
 }
 

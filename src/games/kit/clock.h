@@ -11,7 +11,7 @@ namespace kit {
 enum class PlayState { Running = 0, Lost = 1, Won = 2 };
 
 /// The one-second clock of a play scene, and the play state that it watches. A win or a loss takes
-/// effect at once but is shown at the next tick.
+/// effect at once but is shown at the next tick. Running out of time loses.
 class Clock {
 public:
     struct Rules {
@@ -20,16 +20,12 @@ public:
         std::function<void()> onSecond;
         /// At the tick that ends the round.
         std::function<void(bool won)> onResult;
-        /// Asked at 0 seconds. Without it, running out of time loses.
-        std::function<bool()> winsAtZero;
-        /// Sounds from 9 seconds left on.
-        const char* warning = "ef_clock.mp3";
     };
 
     /// Ticks for as long as `owner` lives, which must not be longer than the clock does.
     void start(engine::Node& owner, Rules rules);
     /// While it does not count, it still shows a result.
-    void setCounting(bool counting) { counting_ = counting; }
+    void setCounting(bool counting) { clockRunning_ = counting; }
 
     /// The first outcome stands.
     void win() { settle(PlayState::Won); }
@@ -53,7 +49,7 @@ private:
     Rules rules_;
     int secondsLeft_ = 0;
     PlayState state_ = PlayState::Running;
-    bool counting_ = true;
+    bool clockRunning_ = true;
     bool over_ = false;
 };
 

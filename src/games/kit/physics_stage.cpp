@@ -77,25 +77,25 @@ void PhysicsStage::grab(b2Body& body, engine::Vec2 point) {
     release();
     // The spring is worked out from the mass, which a static body does not have.
     body.SetType(b2_dynamicBody);
-    b2MouseJointDef joint;
-    joint.bodyA = ground_;
-    joint.bodyB = &body;
-    joint.collideConnected = true;
-    joint.target = toMetres(point);
-    joint.maxForce = dragForce;
-    b2LinearStiffness(joint.stiffness, joint.damping, dragFrequency, dragDamping, ground_, &body);
-    drag_ = static_cast<b2MouseJoint*>(world_.CreateJoint(&joint));
+    b2MouseJointDef definition;
+    definition.bodyA = ground_;
+    definition.bodyB = &body;
+    definition.collideConnected = true;
+    definition.target = toMetres(point);
+    definition.maxForce = dragForce;
+    b2LinearStiffness(definition.stiffness, definition.damping, dragFrequency, dragDamping, ground_, &body);
+    joint_ = static_cast<b2MouseJoint*>(world_.CreateJoint(&definition));
 }
 
 void PhysicsStage::dragTo(engine::Vec2 point) {
-    if (drag_) drag_->SetTarget(toMetres(point));
+    if (joint_) joint_->SetTarget(toMetres(point));
 }
 
 b2Body* PhysicsStage::release() {
-    if (!drag_) return nullptr;
-    b2Body* held = drag_->GetBodyB();
-    world_.DestroyJoint(drag_);
-    drag_ = nullptr;
+    if (!joint_) return nullptr;
+    b2Body* held = joint_->GetBodyB();
+    world_.DestroyJoint(joint_);
+    joint_ = nullptr;
     return held;
 }
 

@@ -12,8 +12,9 @@ public:
     using ContactRule = std::function<void(b2Fixture& a, b2Fixture& b)>;
 
     PhysicsStage(float pixelsPerMetre, b2Vec2 gravity);
+    PhysicsStage(const PhysicsStage&) = delete;
+    PhysicsStage& operator=(const PhysicsStage&) = delete;
 
-    b2World& world() { return world_; }
     b2Vec2 toMetres(engine::Vec2 pixels) const {
         return {pixels.x / pixelsPerMetre_, pixels.y / pixelsPerMetre_};
     }
@@ -48,7 +49,7 @@ public:
     void dragTo(engine::Vec2 point);
     /// Lets go, and returns what was held, if anything.
     b2Body* release();
-    bool isDragging() const { return drag_ != nullptr; }
+    bool isDragging() const { return joint_ != nullptr; }
 
 private:
     void BeginContact(b2Contact* contact) override;
@@ -57,7 +58,7 @@ private:
     b2World world_;
     /// Carries the edges and anchors the drag.
     b2Body* ground_;
-    b2MouseJoint* drag_ = nullptr;
+    b2MouseJoint* joint_ = nullptr;
     ContactRule contactRule_;
 };
 
