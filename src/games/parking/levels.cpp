@@ -5,7 +5,7 @@
 namespace parking {
 namespace {
 
-// Each car is {type, key}. Not every layout can be solved; the game's test finds out.
+// Each car is {type, key}. After a change, the game's test tells whether the level can still be solved.
 // clang-format off
 const std::vector<std::vector<Car>> levels{
     // Levels 1 to 6

@@ -29,7 +29,7 @@ void GameSence34::initPhysics() {
     addWall({0, 61}, {100, 61});
     addWall({15, 100}, {15, 0});
     addWall({97, 100}, {97, 0});
-    stage_.onBeginContact([this](b2Fixture& a, b2Fixture& b) { onContact(a.GetBody(), b.GetBody()); });
+    stage_.onBeginContact([this](b2Fixture& a, b2Fixture& b) { BeginContact(a.GetBody(), b.GetBody()); });
 }
 
 void GameSence34::initGateInfo(int level) {
@@ -83,7 +83,7 @@ void GameSence34::onTouchEnded(ui::Vec2 /*point*/) {
     if (b2Body* car = stage_.release()) car->SetType(b2_staticBody);
 }
 
-void GameSence34::onContact(const b2Body* a, const b2Body* b) {
+void GameSence34::BeginContact(const b2Body* a, const b2Body* b) {
     if ((a == hero_ && b == exit_) || (a == exit_ && b == hero_)) {
         ui::playEffect("ef_clear.mp3");
         clock().winAfterAll();

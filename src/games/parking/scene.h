@@ -29,7 +29,7 @@ private:
     b2Body& addBody(ui::Sprite& sprite, ui::Vec2 halfExtents);
 
     void onPlayTouch(ui::Vec2 point) override;
-    void onContact(const b2Body* a, const b2Body* b);
+    void BeginContact(const b2Body* a, const b2Body* b);
     void update4Physics();
 
     kit::PhysicsStage stage_{50, {0, 0}};

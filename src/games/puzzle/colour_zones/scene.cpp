@@ -92,7 +92,7 @@ void GameSence35::addWall(WallKind kind, ui::At at) {
 }
 
 void GameSence35::addMoveWall(BarrierKind kind, ui::At at) {
-    barriers_.push_back(
+    barrierBodies_.push_back(
         {kind, &addSolid(ui::numbered("game35_movewall_", int(kind)), at, barrierSizes[int(kind) - 1])});
 }
 
@@ -118,7 +118,7 @@ void GameSence35::onTouchMoved(ui::Vec2 point) {
     // Asked before any barrier has moved, so that the two of a pair stay together.
     const bool across = maySlide(BarrierKind::Horizontal, by);
     const bool upOrDown = maySlide(BarrierKind::Vertical, by);
-    for (const auto [kind, body] : barriers_) {
+    for (const auto [kind, body] : barrierBodies_) {
         const bool horizontal = kind == BarrierKind::Horizontal;
         if (!(horizontal ? across : upOrDown)) return;
         stage_.placeAt(*body, placeOf(*body) + (horizontal ? ui::Vec2{by.x, 0} : ui::Vec2{0, by.y}));
@@ -129,7 +129,7 @@ bool GameSence35::maySlide(BarrierKind kind, ui::Vec2 by) const {
     const ui::Vec2 lowest = ui::At::percent({-50, -50});
     const ui::Vec2 highest = ui::At::percent({150, 130});
     const auto axis = kind == BarrierKind::Horizontal ? &ui::Vec2::x : &ui::Vec2::y;
-    return std::ranges::none_of(barriers_, [&](const Barrier& barrier) {
+    return std::ranges::none_of(barrierBodies_, [&](const Barrier& barrier) {
         const float place = placeOf(*barrier.body).*axis;
         return barrier.kind == kind &&
                ((by.*axis < 0 && place < lowest.*axis) || (by.*axis > 0 && place > highest.*axis));

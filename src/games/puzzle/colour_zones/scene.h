@@ -44,7 +44,7 @@ private:
     kit::PhysicsStage stage_{30, {0, 0}};
     std::vector<ShownZone> zones_;
     std::vector<Ball> balls_;
-    std::vector<Barrier> barriers_;
+    std::vector<Barrier> barrierBodies_;
     ui::Vec2 lastTouch_;
     int stepCount_ = 0;
 };

@@ -56,7 +56,7 @@ void GameSence24::initPhysics() {
     addEdge(ui::At(-100, 250).point + headroom, ui::At(200, 250).point + headroom);
     addEdge({-100, 0}, {-100, 250});
     addEdge({200, 0}, {200, 250});
-    stage_.onBeginContact([this](b2Fixture& a, b2Fixture& b) { checkBoundary(a, b); });
+    stage_.onBeginContact([this](b2Fixture& a, b2Fixture& b) { BeginContact(a, b); });
 }
 
 void GameSence24::loadTmxObjs(const kit::LevelMap& map) {
@@ -110,12 +110,14 @@ void GameSence24::updatePerpMap() {
 }
 
 void GameSence24::runDjs() {
-    count_.start(*this, "game24_djsanim_", {.at = {50, 60}, .z = 3}, [this] {
-        if (!clock().isRunning()) return;
-        const bool tooHigh = isHeroContactTarget();
-        ui::playEffect(tooHigh ? "ef_wrong2.mp3" : "ef_xiaochu.mp3");
-        tooHigh ? clock().lose() : clock().win();
-    });
+    count_.start(*this, "game24_djsanim_", {.at = {50, 60}, .z = 3}, [this] { runDjsCallback(); });
+}
+
+void GameSence24::runDjsCallback() {
+    if (!clock().isRunning()) return;
+    const bool tooHigh = isHeroContactTarget();
+    ui::playEffect(tooHigh ? "ef_wrong2.mp3" : "ef_xiaochu.mp3");
+    tooHigh ? clock().lose() : clock().win();
 }
 
 bool GameSence24::isHeroContactTarget() const {
@@ -124,7 +126,7 @@ bool GameSence24::isHeroContactTarget() const {
            });
 }
 
-void GameSence24::checkBoundary(const b2Fixture& a, const b2Fixture& b) {
+void GameSence24::BeginContact(const b2Fixture& a, const b2Fixture& b) {
     // Only pieces move, so whatever meets the boundary is one.
     if (!clock().isRunning() || (groupOf(a) != Group::Boundary && groupOf(b) != Group::Boundary)) return;
     count_.cancel();

@@ -33,8 +33,9 @@ private:
     void showNext();
     void updatePerpMap();
     void runDjs();
+    void runDjsCallback();
     bool isHeroContactTarget() const;
-    void checkBoundary(const b2Fixture& a, const b2Fixture& b);
+    void BeginContact(const b2Fixture& a, const b2Fixture& b);
     void update4Physics();
 
     kit::PhysicsStage stage_{pixelsPerMetre, {0, -10}};

@@ -28,18 +28,13 @@ void GameSence13::initPhysics() {
     addEdge({0, 90}, {100, 90});
     addEdge({-20, 100}, {-20, 0});
     addEdge({120, 100}, {120, 0});
+    stage_.onBeginContact([this](b2Fixture& a, b2Fixture& b) { BeginContact(a.GetBody(), b.GetBody()); });
 }
 
 void GameSence13::addFloorBody() {
-    b2Body& floorBody =
-        stage_.addBody(ui::picture(*this, "game13_floor.png", {.at = {50, -1}}), b2_staticBody);
+    floorBody_ = &stage_.addBody(ui::picture(*this, "game13_floor.png", {.at = {50, -1}}), b2_staticBody);
     const ui::Vec2 half = ui::design({7.5f, 0.2444f});
-    kit::addFixture(floorBody, kit::box({half.x, half.y}), {.friction = 0.3f});
-    stage_.onBeginContact([this, &floorBody](b2Fixture& a, b2Fixture& b) {
-        if (a.GetBody() != &floorBody && b.GetBody() != &floorBody) return;
-        clock().lose();
-        count_.cancel();
-    });
+    kit::addFixture(*floorBody_, kit::box({half.x, half.y}), {.friction = 0.3f});
 }
 
 void GameSence13::initGateInfo(int number) {
@@ -73,6 +68,12 @@ void GameSence13::showNext() {
 void GameSence13::runGameWinDjs() {
     clock().setCounting(false);
     count_.start(*this, "game13_djsanim_", {.at = {50, 70}}, [this] { clock().win(); });
+}
+
+void GameSence13::BeginContact(const b2Body* a, const b2Body* b) {
+    if (a != floorBody_ && b != floorBody_) return;
+    clock().lose();
+    count_.cancel();
 }
 
 void GameSence13::update4Physics() {

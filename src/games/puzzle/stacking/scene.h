@@ -22,11 +22,13 @@ private:
     b2Body& addStaticBody(int number, ui::At at);
     void showNext();
     void runGameWinDjs();
+    void BeginContact(const b2Body* a, const b2Body* b);
     void update4Physics();
 
     kit::PhysicsStage stage_{pixelsPerMetre, {0, -4}};
     kit::PieceDrag drag_{stage_, -110};
     kit::FinalCount count_;
+    b2Body* floorBody_ = nullptr;
     std::vector<b2Body*> pieces_;
     /// How many have been shown.
     std::size_t currentPiece_ = 0;
