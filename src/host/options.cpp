@@ -49,6 +49,12 @@ CLI::Validator address(const std::string& schemes, bool isBase) {
     return {check, ""};
 }
 
+/// Either of these would quietly leave the progress in whatever folder the app was started from.
+std::string checkDataFolder(const std::string& folder) {
+    if (folder.empty()) return "no folder is named";
+    return folder.starts_with('~') ? "write '" + folder + "' in full, without ~" : "";
+}
+
 }  // namespace
 
 std::variant<Options, Exit> readOptions(int argc, const char* const* argv) {
@@ -60,9 +66,14 @@ std::variant<Options, Exit> readOptions(int argc, const char* const* argv) {
     cli.set_version_flag("--version", "vorpeld " VORPELD_VERSION);
     cli.set_config("--config", fs::path(g_get_user_config_dir()) / "vorpeld/vorpeld.conf",
                    "A file of these settings, one a line, such as: games = 19");
+    // No setting is a list, so a space or a comma is part of the value.
+    cli.get_config_formatter_base()->arrayDelimiter('\n');
     cli.allow_config_extras(CLI::config_extras_mode::error);
     cli.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-    cli.add_option("--data-dir", dataDir, "Where progress is kept")->type_name("DIR")->capture_default_str();
+    cli.add_option("--data-dir", dataDir, "Where progress is kept")
+        ->type_name("DIR")
+        ->check(checkDataFolder)
+        ->capture_default_str();
     cli.add_option("--assets", assets, "Where the baked assets are")->check(CLI::ExistingDirectory);
     cli.add_option_function<std::string>(
            "--size", [&](const std::string& text) { options.engine.winSize = parseSize(text); },
@@ -82,8 +93,10 @@ std::variant<Options, Exit> readOptions(int argc, const char* const* argv) {
         ->transform(address("https?", false));
     cli.add_option("--ca-file", options.engine.caFile, "The certificate authority to trust for --server")
         ->check(CLI::ExistingFile);
-    cli.failure_message([](const CLI::App*, const CLI::Error& error) {
-        return std::string("vorpeld: ") + error.what() + "\n";
+    cli.failure_message([](const CLI::App* app, const CLI::Error& error) {
+        const bool inFile = dynamic_cast<const CLI::ConfigError*>(&error) != nullptr;
+        const std::string file = inFile ? app->get_config_ptr()->as<std::string>() + ": " : "";
+        return "vorpeld: " + file + error.what() + "\n";
     });
 
     try {

@@ -12,13 +12,14 @@ using support::Process;
 TEST(Settings, ComeFromAConfigFileAndFlagsOverrideThem) {
     const support::TempFolder folder;
     const std::string config = folder / "vorpeld.conf";
-    engine::writeFile(config, "games = 12\nsize = 720x1280\nserver = \"https://a.example:8443/\"\n");
-    const char* arguments[]{"vorpeld", "--config",   config.c_str(), "--games",
-                            "19",      "--data-dir", "/somewhere"};
+    engine::writeFile(config,
+                      "games = 12\nsize = 720x1280\nserver = \"https://a.example:8443/\"\n"
+                      "data-dir = /my games/old,new\n");
+    const char* arguments[]{"vorpeld", "--config", config.c_str(), "--games", "19"};
     const auto options = std::get<Options>(readOptions(std::size(arguments), arguments));
     EXPECT_EQ(options.games, 19);
     EXPECT_EQ(options.engine.winSize, (engine::Size{720, 1280}));
-    EXPECT_EQ(options.engine.files.writableFolder, "/somewhere");
+    EXPECT_EQ(options.engine.files.writableFolder, "/my games/old,new");
     EXPECT_EQ(options.web.server, "https://a.example:8443");
 }
 
@@ -35,12 +36,22 @@ TEST(Settings, ABadValueGetsOneLineThatNamesIt) {
         {"--filing-site", "file:///etc"},
         {"--ca-file", "/nowhere.pem"},
         {"--assets", "/nowhere"},
+        {"--data-dir", "~/games"},
         {"--colour", "red"},
     };
     for (const auto& [flag, value] : cases) {
         Process run({support::program(), flag + "=" + value});
         EXPECT_EQ(run.wait(), 2) << flag << " " << value;
         EXPECT_THAT(run.output(), testing::MatchesRegex("vorpeld: [^\n]*" + flag + "[^\n]*\n"));
+    }
+    const support::TempFolder folder;
+    const std::string config = folder / "vorpeld.conf";
+    for (const auto& [line, named] :
+         {std::pair{"data-dir =", "--data-dir"}, {"colour = red", "vorpeld.conf"}}) {
+        engine::writeFile(config, line);
+        Process run({support::program(), "--config", config});
+        EXPECT_EQ(run.wait(), 2) << line;
+        EXPECT_THAT(run.output(), testing::HasSubstr(named));
     }
     Process version({support::program(), "--version"});
     EXPECT_EQ(version.wait(), 0);
