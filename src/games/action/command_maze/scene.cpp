@@ -86,10 +86,12 @@ void Game636GameSence::onTouchBegan(ui::Vec2 point) {
 }
 
 void Game636GameSence::onTouchMoved(ui::Vec2 point) {
-    tray_.dragTo(point);
+    if (phase_ == Phase::Editing) tray_.dragTo(point);
 }
 
 void Game636GameSence::onTouchEnded(ui::Vec2) {
+    // A command may still hang in the air from a touch that was cancelled before GO.
+    if (phase_ != Phase::Editing) return;
     const auto drop = tray_.release();
     const int slot = program_.getWaitCommandState_RightCommandSpriteIndex();
     if (!drop || slot == 0) return;
