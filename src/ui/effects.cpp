@@ -39,16 +39,25 @@ void tumble(Node& node) {
     node.run(act::sequence({act::rotateBy(0.9s, 360), act::scaleByAndBack(0.5s, 0.1f)}));
 }
 
+void animateForever(Sprite& sprite, std::vector<engine::SpriteFrame> frames, Seconds perFrame) {
+    sprite.stopAllActions();
+    sprite.setFrame(frames.front());
+    sprite.run(act::repeatForever(act::animate(std::move(frames), perFrame)));
+}
+
 void runAnimOnce(Node& parent, const std::string& prefix, int count, At at, Scale scale, Seconds perFrame,
                  int z) {
     picture(parent, numbered(prefix, 1), {at, scale, z})
         .run(act::sequence({act::animate(frames(prefix, count), perFrame), act::removeSelf()}));
 }
 
+void driftAway(Node& node, float rise) {
+    node.run(act::sequence(
+        {act::moveTo(1s, node.position() + design({0, rise})), act::fadeOut(0.5s), act::removeSelf()}));
+}
+
 void moveUpAndRemovSelf(Node& parent, const std::string& name, At at, Scale scale, int z) {
-    picture(parent, name, {at, scale, z, {0.5f, 0}})
-        .run(act::sequence(
-            {act::moveTo(1s, at.point + design({0, 50})), act::fadeOut(0.5s), act::removeSelf()}));
+    driftAway(picture(parent, name, {at, scale, z, {0.5f, 0}}), 50);
 }
 
 void flyTo(Node& node, float rise, Vec2 target, std::function<void()> onArrival, Seconds riseTime) {

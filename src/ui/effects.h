@@ -27,10 +27,14 @@ void scaleOnce(Node& node, Scale scale);
 /// Turns once, shrinks and grows back: how a result picture without buttons makes its entrance.
 void tumble(Node& node);
 
+/// Shows the frames round and round from now on, in place of all that the sprite was doing.
+void animateForever(Sprite& sprite, std::vector<engine::SpriteFrame> frames, Seconds perFrame);
 /// Plays the pictures numbered 1 to `count` once, and removes them.
 void runAnimOnce(Node& parent, const std::string& prefix, int count, At at, Scale scale, Seconds perFrame,
                  int z = 3);
-/// A picture that stands on `at`, rises 50 design pixels in 1 s, fades in 0.5 s and is gone.
+/// Rises by `rise` design pixels in 1 s, fades in 0.5 s and is gone.
+void driftAway(Node& node, float rise);
+/// A picture that stands on `at` and drifts away, 50 design pixels up.
 void moveUpAndRemovSelf(Node& parent, const std::string& name, At at, Scale scale, int z = 3);
 /// Lifts a node by `rise` window pixels, takes it to `target` in 0.5 s and removes it.
 void flyTo(

@@ -73,6 +73,12 @@ struct Material {
 
 void addFixture(b2Body& body, const b2Shape& shape, const Material& material);
 
+/// `Group` is the game's own list of what a fixture can belong to.
+template <class Group>
+Group groupOf(const b2Fixture& fixture) {
+    return Group(fixture.GetFilterData().groupIndex);
+}
+
 // Shapes, in metres and centred on their body.
 
 b2PolygonShape box(b2Vec2 halfExtents);

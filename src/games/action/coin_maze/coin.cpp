@@ -18,7 +18,11 @@ std::string picturesOf(const CoinType& type) {
 }  // namespace
 
 Game603Eat::Game603Eat(const CoinType& type) : Piece(ui::numbered(picturesOf(type), 1)), type_(type) {
-    loop(ui::frames(picturesOf(type), type.frames), 0.2s);
+    runAnim();
+}
+
+void Game603Eat::runAnim() {
+    ui::animateForever(*this, ui::frames(picturesOf(type_), type_.frames), 0.2s);
 }
 
 std::shared_ptr<Game603Eat> Game603Eat::createtEat(unsigned tileId) {

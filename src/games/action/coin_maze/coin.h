@@ -27,6 +27,8 @@ public:
     bool isEaten = false;
 
 private:
+    void runAnim();
+
     const CoinType& type_;
 };
 

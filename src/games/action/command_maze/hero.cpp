@@ -5,10 +5,7 @@
 namespace command_maze {
 
 void Game636Hero::runAnim(action::Direction direction) {
-    namespace act = engine::act;
-    stopAllActions();
-    run(act::repeatForever(act::animate(ui::frames("game636_hero_" + nameOf(direction) + "_", 2), 0.25s,
-                                        act::AfterAnimation::RestoreFrame)));
+    ui::animateForever(*this, ui::frames("game636_hero_" + nameOf(direction) + "_", 2), 0.25s);
 }
 
 }  // namespace command_maze

@@ -45,10 +45,7 @@ void Game4Enemy::enter(kit::PhysicsStage& stage) {
 }
 
 void Game4Enemy::runAnim() {
-    namespace act = engine::act;
-    stopAllActions();
-    run(act::repeatForever(act::animate(ui::frames(picturePrefix(kind_), species().frames), 0.2s,
-                                        act::AfterAnimation::RestoreFrame)));
+    ui::animateForever(*this, ui::frames(picturePrefix(kind_), species().frames), 0.2s);
 }
 
 void Game4Enemy::swim(ui::Vec2 heroPosition, bool heroCanEatIt) {

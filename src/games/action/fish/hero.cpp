@@ -35,9 +35,7 @@ float Game4Hero::radius() const {
 }
 
 void Game4Hero::runAnim() {
-    stopAllActions();
-    run(act::repeatForever(
-        act::animate(ui::frames("game4_hero_", 4), 0.2s, act::AfterAnimation::RestoreFrame)));
+    ui::animateForever(*this, ui::frames("game4_hero_", 4), 0.2s);
 }
 
 void Game4Hero::moveToPoint(engine::Vec2 target) {

@@ -9,16 +9,7 @@
 namespace fish {
 namespace {
 
-Group groupOf(const b2Fixture& fixture) {
-    return Group(fixture.GetFilterData().groupIndex);
-}
-
-/// Moves `rise` design pixels up in 1 s, fades and is gone.
-void driftAway(ui::Node& node, float rise) {
-    namespace act = engine::act;
-    node.run(act::sequence(
-        {act::moveTo(1s, node.position() + ui::design({0, rise})), act::fadeOut(0.5s), act::removeSelf()}));
-}
+constexpr auto groupOf = kit::groupOf<Group>;
 
 }  // namespace
 
@@ -118,12 +109,12 @@ void GameSence4::cheer(const std::string& picture, float scale) {
 }
 
 void GameSence4::runHeroDieAnim() {
-    driftAway(ui::picture(*this, "game4_hero_die.png", {hero_->position(), hero_->levelScale(), 3}), 200);
+    ui::driftAway(ui::picture(*this, "game4_hero_die.png", {hero_->position(), hero_->levelScale(), 3}), 200);
 }
 
 void GameSence4::runEnemyDieAnim(const Game4Enemy& enemy) {
-    driftAway(ui::picture(*this, "game4_enemy_die.png", {enemy.position(), enemy.species().dieScale, 3}),
-              -200);
+    ui::driftAway(ui::picture(*this, "game4_enemy_die.png", {enemy.position(), enemy.species().dieScale, 3}),
+                  -200);
 }
 
 }  // namespace fish

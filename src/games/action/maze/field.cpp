@@ -21,9 +21,7 @@ ui::Placing standingOn(ui::Vec2 corner, engine::Size picture, float scale, int z
     return {ui::design(corner + picture.centre() * scale), scale, z};
 }
 
-Group groupOf(const b2Fixture& fixture) {
-    return Group(fixture.GetFilterData().groupIndex);
-}
+constexpr auto groupOf = kit::groupOf<Group>;
 
 template <class Kind>
 Kind& pieceOf(b2Fixture& fixture) {
@@ -33,7 +31,7 @@ Kind& pieceOf(b2Fixture& fixture) {
 }  // namespace
 
 Field::Field(engine::Node& screen, const Twin& twin) : screen_(screen), twin_(twin) {
-    stage_.onBeginContact([this](b2Fixture& a, b2Fixture& b) { beginContact(a, b); });
+    stage_.onBeginContact([this](b2Fixture& a, b2Fixture& b) { BeginContact(a, b); });
 }
 
 void Field::addRoad(const kit::LevelMap::Tile& tile) {
@@ -115,7 +113,7 @@ void Field::puff(ui::Vec2 point, float scale) {
 }
 
 // Of two monsters or two shots, only the one on the first fixture takes notice.
-void Field::beginContact(b2Fixture& a, b2Fixture& b) {
+void Field::BeginContact(b2Fixture& a, b2Fixture& b) {
     for (const Group group : {Group::Monster, Group::Shot, Group::Coin}) {
         if (groupOf(a) != group && groupOf(b) != group) continue;
         b2Fixture& own = groupOf(a) == group ? a : b;

@@ -42,7 +42,7 @@ private:
     void removeSpentShots();
     void puff(ui::Vec2 point, float scale);
 
-    void beginContact(b2Fixture& a, b2Fixture& b);
+    void BeginContact(b2Fixture& a, b2Fixture& b);
     void monsterMeets(Enemy& monster, Group other);
     void shotMeets(EnemyButtle& shot, Group other);
     void killHero();

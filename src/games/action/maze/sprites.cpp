@@ -42,12 +42,6 @@ engine::Vec2 unitOf(Direction direction) {
     return units[int(direction)];
 }
 
-void Piece::loop(std::vector<SpriteFrame> frames, engine::Seconds perFrame) {
-    stopAllActions();
-    setFrame(frames.front());
-    run(ui::act::repeatForever(ui::act::animate(std::move(frames), perFrame)));
-}
-
 void Piece::setVelocity(Direction direction, float speed) const {
     const engine::Vec2 velocity = unitOf(direction) * (speed * ui::designScale().y);
     body->SetLinearVelocity({velocity.x, velocity.y});
@@ -59,7 +53,7 @@ Hero::Hero(const Twin& twin)
 }
 
 void Hero::runAnim(Direction facing) {
-    loop(heroFrames(sheet_, facing), 0.25s);
+    ui::animateForever(*this, heroFrames(sheet_, facing), 0.25s);
 }
 
 void Hero::move() const {
@@ -83,7 +77,7 @@ Enemy::Enemy(const Twin& twin, int kind, Direction dir)
 }
 
 void Enemy::runAnim() {
-    loop(monsterFrames(twin_, kind_, dir_), 0.2s);
+    ui::animateForever(*this, monsterFrames(twin_, kind_, dir_), 0.2s);
 }
 
 bool Enemy::advance() {

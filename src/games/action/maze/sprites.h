@@ -20,8 +20,6 @@ public:
     b2Body* body = nullptr;
 
 protected:
-    /// Shows the frames round and round, in place of all that the sprite was doing.
-    void loop(std::vector<engine::SpriteFrame> frames, engine::Seconds perFrame);
     /// `speed` grows with the window's height, whatever the direction. A static body stays put.
     void setVelocity(Direction direction, float speed) const;
 };

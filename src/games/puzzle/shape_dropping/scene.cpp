@@ -9,10 +9,7 @@ namespace {
 
 constexpr int tileSize = 40;
 constexpr const char* emptyPreview = "game24_game_prep_empty.png";
-
-Group groupOf(const b2Fixture& fixture) {
-    return Group(fixture.GetFilterData().groupIndex);
-}
+constexpr auto groupOf = kit::groupOf<Group>;
 
 }  // namespace
 
