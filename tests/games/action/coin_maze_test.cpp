@@ -6,7 +6,8 @@ namespace {
 
 using maze::Direction;
 using maze::Enemy;
-using maze::EnemyButtle;
+using maze::Game603EnemyButtle;
+using maze::Tile;
 using shell::Game603GateSence;
 
 struct CoinMaze : maze::MazeTest {
@@ -17,9 +18,8 @@ struct CoinMaze : maze::MazeTest {
     /// A field without walls, with the hero at column 4 of row 20.
     void openField(std::vector<Tile> tiles) {
         tiles.push_back({"heros", 4, 20, 10});
-        openMap(layers, tiles);
+        openMap(mapOf(layers, tiles));
     }
-    int progress() const { return stored<int>("finishGateId_game603"); }
 };
 
 struct CoinMazeLevel : CoinMaze, testing::WithParamInterface<int> {};
@@ -75,7 +75,7 @@ TEST_F(CoinMaze, TreasuresAddUpUntilTheTargetIsReached) {
     ASSERT_TRUE(waitUntil([&] { return shows("game603_point_enough.png"); }, 2s));
     wait(1s);
     EXPECT_EQ(nodes<Game603Eat>().size(), 1U) << "the winner stops, though its arrow is held";
-    EXPECT_EQ(progress(), 1);
+    EXPECT_EQ(progress(), 2);
 }
 
 TEST_F(CoinMaze, EveryKindOfMonsterKillsAndTheListComesBackByItself) {
@@ -113,10 +113,10 @@ TEST_F(CoinMaze, TheUnseenClockRunsOut) {
 TEST_F(CoinMaze, AShotPassesMonstersAndCoinsAndEndsAtTheEdge) {
     openField({{"enemys", 10, 30, 14}, {"enemys", 14, 30, 11}, {"eats", 18, 30, 27}});
     wait(5.9s);
-    EXPECT_THAT(nodes<EnemyButtle>(), IsEmpty());
+    EXPECT_THAT(nodes<Game603EnemyButtle>(), IsEmpty());
     ASSERT_TRUE(waitUntil([&] { return shows("game603_fog_1.png"); }, 4s));
     EXPECT_NEAR(placeOf("game603_fog_1.png").x, 462 - 7, 5);
-    EXPECT_THAT(nodes<EnemyButtle>(), IsEmpty());
+    EXPECT_THAT(nodes<Game603EnemyButtle>(), IsEmpty());
     EXPECT_EQ(nodes<Game603Eat>().size(), 1U);
 }
 
@@ -135,14 +135,13 @@ TEST_F(CoinMaze, OfTwoPatrolsThatMeetOnlyOneTurns) {
 }
 
 TEST_F(CoinMaze, BadMapsAreRefusedAndUnknownMonstersSkipped) {
-    replaceMap(std::nullopt);
-    expectRefusal();
-    openMap({"walls", "heros", "enemys"}, {{"heros", 4, 20, 10}});
-    expectRefusal();
-    openMap(layers, {});
-    expectRefusal();
-    openField({{"heros", 9, 20, 10}});
-    expectRefusal();
+    const std::optional<std::string> maps[]{
+        std::nullopt,
+        mapOf({"walls", "heros", "enemys"}, {{"heros", 4, 20}}),
+        mapOf(layers, {}),
+        mapOf(layers, {{"heros", 4, 20}, {"heros", 9, 20}}),
+    };
+    for (const auto& map : maps) expectRefusal(map, {20, 5});
 
     openField({{"enemys", 9, 20, 10}, {"enemys", 12, 20, 23}, {"enemys", 15, 20, 0x8000'000B}});
     EXPECT_THAT(nodes<Enemy>(), IsEmpty());
@@ -151,14 +150,21 @@ TEST_F(CoinMaze, BadMapsAreRefusedAndUnknownMonstersSkipped) {
 
 TEST_F(CoinMaze, Screens) {
     snapshotEveryLevel();
-    openField({{"eats", 7, 20, 29}, {"eats", 9, 20, 29}, {"eats", 11, 20, 29}, {"eats", 13, 20, 29}});
-    press(arrow(Direction::Right));
-    ASSERT_TRUE(waitUntil([&] { return shows("game603_point_enough.png"); }, 20s));
+    for (Game603Eat* coin : nodes<Game603Eat>()) coin->isEaten = true;
+    wait(3s);
+    snapshot("coin_maze_all_won");
+
+    openLevel(1);
+    playSolution(1);
+    ASSERT_TRUE(shows("game603_point_enough.png"));
     snapshot("coin_maze_enough");
     wait(3s);
     snapshot("coin_maze_won");
-    openField({{"enemys", 9, 20, 17}});
-    wait(3.95s);
+
+    openLevel(7);
+    putHeroAt(nodes<Enemy>().at(0)->position());
+    wait(3s);
+    ASSERT_TRUE(shows("game603_game_fail.png"));
     snapshot("coin_maze_lost");
 }
 

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "games/action/command_maze/scene.h"
-#include "support/app_test.h"
+#include "games/action/map_game.h"
 #include "support/solutions.h"
 
 namespace command_maze {
@@ -12,22 +12,16 @@ namespace {
 using testing::AnyOf;
 using testing::StartsWith;
 
-constexpr const char* progressKey = "finishGateId_game636";
-
-/// A map of one row, with these tiles in its layers. A layer without any is left out.
-std::string rowMap(const std::string& heros, const std::string& homes, const std::string& walls = "0,0,0") {
-    std::string map = R"(<map tilewidth="40" tileheight="40">)";
-    for (const auto& [name, tiles] : std::map<std::string, std::string>{
-             {"backs", "1,1,1"}, {"heros", heros}, {"homes", homes}, {"walls", walls}}) {
-        if (tiles.empty()) continue;
-        map += fmt::format(R"(<layer name="{}" width="3" height="1"><data encoding="csv">{}</data></layer>)",
-                           name, tiles);
-    }
-    return map + "</map>";
+/// One row of three cells, with heroes and homes in these columns.
+action::SmallMap rowMap(const std::vector<int>& heroes, const std::vector<int>& homes) {
+    action::SmallMap map{40, 3, 1, {"backs", "heros", "homes", "walls"}};
+    for (const int column : heroes) map.tiles.push_back({"heros", column, 0});
+    for (const int column : homes) map.tiles.push_back({"homes", column, 0});
+    return map;
 }
 
-struct CommandMaze : AppTest {
-    void openLevel(int level) { open(Game636GameSence::createScene(level)); }
+struct CommandMaze : action::MapGameTest {
+    CommandMaze() : MapGameTest(636) {}
 
     static ui::Vec2 slotPlace(int slot) { return ui::At(78.6, 75 - 5 * slot).point; }
     void dragCommand(const std::string& direction, ui::Vec2 to) {
@@ -66,7 +60,7 @@ TEST_F(CommandMaze, EveryLevelIsWonByItsSolutionAndLeadsToTheNext) {
     for (int level = 1; level <= 18; ++level) {
         enterSolution();
         ASSERT_TRUE(goWins()) << "level " << level;
-        ASSERT_EQ(stored<int>(progressKey), level);
+        ASSERT_EQ(progress(), level);
         if (level == 18) break;
         tapPicture("btn_start.png");
         EXPECT_EQ(settle(), Transition::SplitColumns);
@@ -148,11 +142,11 @@ TEST_F(CommandMaze, AWallOrTheEndOfTheProgramPutsTheHeroBackAndKeepsTheProgram) 
             EXPECT_FALSE(waitUntil([this] { return shows("game636_commad_run_tip.png"); }, 1s));
         }
     }
-    EXPECT_EQ(stored<int>(progressKey), 0);
+    EXPECT_EQ(progress(), 0);
 }
 
 TEST_F(CommandMaze, PassingHomeWinsAtOnceAndThenOnlyTheResultAnswers) {
-    engine::store().setInt(progressKey, 5);
+    engine::store().setInt("finishGateId_game636", 5);
     openLevel(2);
     enter({"right 9", "up 9"});
     go();
@@ -166,7 +160,7 @@ TEST_F(CommandMaze, PassingHomeWinsAtOnceAndThenOnlyTheResultAnswers) {
     EXPECT_FALSE(shows("game636_result_bg.png"));
     wait(1s);
     EXPECT_THAT(sounds(), ElementsAre(StartsWith("game636_success")));
-    EXPECT_EQ(stored<int>(progressKey), 5);
+    EXPECT_EQ(progress(), 5);
     tapPicture("btn_retry.png");
     settle();
     EXPECT_EQ(Game636GameSence::id, 2);
@@ -192,6 +186,27 @@ TEST_F(CommandMaze, DuringARunTheMarkerFollowsAndOnlyTheWayBackAnswers) {
     EXPECT_EQ(shell::Game636GateSence::curentPageNo, 2);
 }
 
+TEST_F(CommandMaze, TheHeroKeepsFacingItsWayFromStepToStep) {
+    openLevel(6);
+    enter({"up 9"});
+    go();
+    EXPECT_FALSE(waitUntil([this] { return shows("game636_hero_down_1.png"); }, 4s));
+}
+
+TEST_F(CommandMaze, ADragThatWasCutShortCannotBeDroppedDuringARun) {
+    openLevel(6);
+    enter({"up 9"});
+    press(placeOf("game636_command_left_bottom.png"));
+    application().onEnterBackground();
+    lift();
+    application().onEnterForeground();
+    go();
+    drag({50, 50}, slotPlace(2));
+    clear();
+    wait(1s);
+    EXPECT_EQ(filledSlots(), 1);
+}
+
 TEST_F(CommandMaze, TheFirstLevelOffersOneCommandAndEachTipOnce) {
     openLevel(1);
     tap({71, 10});
@@ -207,11 +222,10 @@ TEST_F(CommandMaze, TheFirstLevelOffersOneCommandAndEachTipOnce) {
 }
 
 TEST_F(CommandMaze, AStepOffTheGridCountsAsAWall) {
-    replaceAsset("game636_gate2.tmx", rowMap("1,0,0", "0,0,1"));
     const std::pair<const char*, const char*> thereAndBack[]{
         {"left 1", "right 1"}, {"up 1", "down 1"}, {"down 1", "up 1"}};
     for (const auto& [there, back] : thereAndBack) {
-        openLevel(2);
+        openMap(rowMap({0}, {2}).xml());
         enter({there, back, "right 2"});
         EXPECT_FALSE(goWins()) << there;
     }
@@ -221,23 +235,12 @@ TEST_F(CommandMaze, AStepOffTheGridCountsAsAWall) {
 }
 
 TEST_F(CommandMaze, ABadMapIsRefused) {
-    const std::optional<std::string> maps[]{
-        std::nullopt,
-        rowMap("1,0,0", "0,0,1", ""),
-        rowMap("0,0,0", "0,0,1"),
-        rowMap("1,1,0", "0,0,1"),
-        rowMap("1,0,0", "0,0,0"),
-        rowMap("1,0,0", "0,1,1"),
-    };
-    for (const auto& map : maps) {
-        replaceAsset("game636_gate2.tmx", map);
-        openLevel(2);
-        drag({29, 10}, slotPlace(1));
-        settle();
-        EXPECT_TRUE(isOn<shell::Game636GateSence>());
-        EXPECT_THAT(problems(), ElementsAre(HasSubstr("game636_gate2.tmx")));
-        EXPECT_EQ(stored<int>(progressKey), 0);
-    }
+    auto withoutWalls = rowMap({0}, {2});
+    withoutWalls.layers.pop_back();
+    expectRefusal(std::nullopt, {29, 10});
+    for (const auto& map :
+         {withoutWalls, rowMap({}, {2}), rowMap({0, 1}, {2}), rowMap({0}, {}), rowMap({0}, {1, 2})})
+        expectRefusal(map.xml(), {29, 10});
 }
 
 TEST_F(CommandMaze, Screens) {

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "games/action/fish/scene.h"
-#include "support/app_test.h"
+#include "games/action/map_game.h"
 
 namespace fish {
 namespace {
@@ -11,20 +11,12 @@ namespace {
 using kit::PlayState;
 using ui::Vec2;
 
-constexpr const char* progressKey = "finishGateId_game4";
-
 /// A map with the hero in the middle of the sea and these tile ids along its bottom row.
 std::string seaMap(const std::vector<unsigned>& kinds, const std::string& objects, int heroes = 1) {
-    const auto layer = [](const char* name, int first, const std::vector<unsigned>& ids) {
-        std::vector<unsigned> tiles(20 * 32);
-        std::copy(ids.begin(), ids.end(), tiles.begin() + first);
-        return fmt::format(
-            R"(<layer name="{}" width="20" height="32"><data encoding="csv">{}</data></layer>)", name,
-            fmt::join(tiles, ","));
-    };
-    return R"(<map tilewidth="40" tileheight="40">)" +
-           layer("heros", 20 * 15 + 10, std::vector<unsigned>(heroes, 7)) + layer("enemys", 20 * 31, kinds) +
-           objects + "</map>";
+    action::SmallMap map{40, 20, 32, {"heros", "enemys"}, {}, objects};
+    for (int i = 0; i < heroes; ++i) map.tiles.push_back({"heros", 10 + i, 15});
+    for (int column = 0; const unsigned kind : kinds) map.tiles.push_back({"enemys", column++, 31, kind});
+    return map.xml();
 }
 
 std::string target(int score) {
@@ -36,11 +28,11 @@ Vec2 velocityOf(const Game4Enemy& enemy) {
     return Vec2{velocity.x, velocity.y} * pixelsPerMetre;
 }
 
-struct Fish : AppTest {
-    void openLevel(int level) { open(GameSence4::createScene(level)); }
+struct Fish : action::MapGameTest {
+    Fish() : MapGameTest(4) {}
+
     void openSea(const std::vector<unsigned>& kinds, int targetScore = 1000) {
-        replaceAsset("game4_gate1.tmx", seaMap(kinds, target(targetScore)));
-        openLevel(1);
+        openMap(seaMap(kinds, target(targetScore)));
     }
 
     Game4Hero& hero() const { return *nodes<Game4Hero>().at(0); }
@@ -125,7 +117,7 @@ struct Fish : AppTest {
     }
 
     /// Five times a second, moves the finger to the best of sixteen directions.
-    void play(engine::Seconds limit) {
+    bool playWins(engine::Seconds limit) {
         const Game4Hero& player = hero();
         press({50, 50});
         for (; limit > 0s && player.state() == PlayState::Running; limit -= 0.2s) {
@@ -140,6 +132,7 @@ struct Fish : AppTest {
             wait(0.2s);
         }
         lift();
+        return player.state() == PlayState::Won;
     }
 };
 
@@ -148,18 +141,20 @@ struct FishLevel : Fish, testing::WithParamInterface<int> {};
 TEST_P(FishLevel, StartsSafeAndIsWonByASimplePlayer) {
     constexpr int sizesAtTheEnd[]{2, 2, 2, 3, 3, 3, 4, 4, 4, 5, 5, 5};
     const int level = GetParam();
-    // The clock is the seed. With others the player is eaten now and then, from level 8 on.
-    platform.time = 3;
     openLevel(level);
     for (const Game4Enemy* enemy : nodes<Game4Enemy>()) {
         EXPECT_TRUE(enemy->kind() == 1 || (enemy->position() - hero().position()).length() >= 200);
     }
-    play(400s);
+    // On the later levels the player is eaten now and then, and tries again. The clock is the seed.
+    for (int retries = 0; !playWins(400s) && retries < 9; ++retries) {
+        ++platform.time;
+        openLevel(level);
+    }
     wait(1s);
     ASSERT_TRUE(shows(level == 12 ? "resultbg_finish.png" : "resultbg_success.png"))
         << "score " << hero().score();
     EXPECT_EQ(hero().level(), sizesAtTheEnd[level - 1]);
-    EXPECT_EQ(stored<int>(progressKey), level);
+    EXPECT_EQ(progress(), level);
     tap({68, 38});
     settle();
     EXPECT_EQ(GameSence4::id, std::min(level + 1, 12));
@@ -223,7 +218,7 @@ TEST_F(Fish, ABiggerFishEatsTheHeroAndTheResultStandsInTheWindow) {
     wait(1s);
     EXPECT_THAT(sounds(), ElementsAre("ef_eat_hero.mp3", "result_fail.mp3"));
     EXPECT_LT((placeOf("resultbg_fail.png") - ui::At(50, 45).point).length(), 0.1);
-    EXPECT_EQ(stored<int>(progressKey), 0);
+    EXPECT_EQ(progress(), 0);
     tap({90, 75});
     EXPECT_FALSE(settle()) << "the back button is dead under the result";
     tap({50, 38});
@@ -325,8 +320,7 @@ TEST_F(Fish, FrozenFishLieStillForTenSecondsFromTheLastFreeze) {
 }
 
 TEST_F(Fish, UnknownTilesAreSkippedAndWithoutATargetTheFirstFishWins) {
-    replaceAsset("game4_gate1.tmx", seaMap({7, 1, 0x8000'0001}, R"(<objectgroup name="money"/>)"));
-    openLevel(1);
+    openMap(seaMap({7, 1, 0x8000'0001}, R"(<objectgroup name="money"/>)"));
     EXPECT_EQ(nodes<Game4Enemy>().size(), 1u);
     meet(1);
     EXPECT_EQ(scoreBar(), 100);
@@ -336,21 +330,12 @@ TEST_F(Fish, UnknownTilesAreSkippedAndWithoutATargetTheFirstFishWins) {
 TEST_F(Fish, ABadMapIsRefused) {
     const std::optional<std::string> maps[]{
         std::nullopt,
-        R"(<map tilewidth="40" tileheight="40">)" + target(1) + "</map>",
+        action::SmallMap{40, 20, 32, {"heros"}, {{"heros", 10, 15}}, target(1)}.xml(),
         seaMap({1}, ""),
         seaMap({1}, target(1), 0),
         seaMap({1}, target(1), 2),
     };
-    for (const auto& map : maps) {
-        replaceAsset("game4_gate1.tmx", map);
-        openLevel(1);
-        tap({50, 50});
-        step();
-        settle();
-        EXPECT_TRUE(isOn<shell::Game4GateSence>());
-        EXPECT_THAT(problems(), ElementsAre(HasSubstr("game4_gate1.tmx")));
-        EXPECT_EQ(stored<int>(progressKey), 0);
-    }
+    for (const auto& map : maps) expectRefusal(map, {40, 40});
 }
 
 TEST_F(Fish, Screens) {

@@ -6,14 +6,14 @@ namespace {
 
 using maze::Direction;
 using maze::Enemy;
-using maze::EnemyButtle;
+using maze::Game12EnemyButtle;
+using maze::Tile;
 
 struct MazeEscape : maze::MazeTest {
     MazeEscape() : MazeTest(maze::mazeEscape, "maze_escape", 12) {}
 
     /// A field without walls. The hero starts at column 3 of row 12.
-    void openField(const std::vector<Tile>& tiles) { openMap({"walls", "enemys", "exits"}, tiles); }
-    int progress() const { return stored<int>("finishGateId_game12"); }
+    void openField(const std::vector<Tile>& tiles) { openMap(mapOf({"walls", "enemys", "exits"}, tiles)); }
 };
 
 struct MazeEscapeLevel : MazeEscape, testing::WithParamInterface<int> {};
@@ -95,16 +95,14 @@ TEST_F(MazeEscape, APatrolTurnsOnlyAtWallsAndAShotEndsAtTheMarker) {
     EXPECT_EQ(monsters.at(0)->dir(), Direction::Left);
     EXPECT_EQ(monsters.at(1)->dir(), Direction::Right);
     wait(3.5s);
-    EXPECT_EQ(nodes<EnemyButtle>().size(), 1U);
+    EXPECT_EQ(nodes<Game12EnemyButtle>().size(), 1U);
     wait(1s);
-    EXPECT_THAT(nodes<EnemyButtle>(), IsEmpty());
+    EXPECT_THAT(nodes<Game12EnemyButtle>(), IsEmpty());
 }
 
 TEST_F(MazeEscape, BadMapsAreRefusedAndUnknownMonstersSkipped) {
-    replaceMap("<map");
-    expectRefusal();
-    openMap({"walls", "enemys"}, {});
-    expectRefusal();
+    expectRefusal("<map", {10, 6});
+    expectRefusal(mapOf({"walls", "enemys"}, {}), {10, 6});
 
     openField({{"enemys", 9, 20, 3}, {"enemys", 12, 20, 12}});
     EXPECT_THAT(nodes<Enemy>(), IsEmpty());
@@ -113,12 +111,16 @@ TEST_F(MazeEscape, BadMapsAreRefusedAndUnknownMonstersSkipped) {
 
 TEST_F(MazeEscape, Screens) {
     snapshotEveryLevel();
-    openField({{"enemys", 6, 12, 8}});
-    ASSERT_TRUE(waitUntil([&] { return shows("resultbg_fail.png"); }, 20s));
+    putHeroAt(nodes<Enemy>().at(0)->position());
+    wait(1s);
+    ASSERT_TRUE(shows("resultbg_fail.png"));
     snapshot("maze_escape_lost");
-    openField({});
-    press(arrow(Direction::Left));
-    wait(3s);
+
+    openLevel(6);
+    wait(6s);
+    putHeroAt({0, 0});
+    wait(1s);
+    ASSERT_TRUE(shows("resultbg_success.png"));
     snapshot("maze_escape_won");
 }
 

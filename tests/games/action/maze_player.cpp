@@ -5,8 +5,6 @@
 
 #include <fmt/format.h>
 
-#include "shell/levels/level_list.h"
-#include "shell/routes.h"
 #include "support/solutions.h"
 
 namespace maze {
@@ -46,11 +44,7 @@ float along(Vec2 vector, Direction direction) {
 }  // namespace
 
 MazeTest::MazeTest(const Twin& twin, std::string folder, int game)
-    : twin_(twin), folder_(std::move(folder)), game_(game) {}
-
-void MazeTest::openLevel(int level) {
-    open(shell::routes.play(game_, level));
-}
+    : MapGameTest(game), twin_(twin), folder_(std::move(folder)) {}
 
 Vec2 MazeTest::arrow(Direction direction) const {
     return placeOf(twin_.prefix + "game_btn_" + action::nameOf(direction) + ".png");
@@ -121,32 +115,13 @@ void MazeTest::snapshotEveryLevel() {
     }
 }
 
-void MazeTest::openMap(const std::vector<std::string>& layers, const std::vector<Tile>& tiles) {
-    const std::string size = fmt::format(R"(width="{}" height="{}")", columns, rows);
-    std::string map = fmt::format(R"(<map {} tilewidth="15" tileheight="15">)", size);
-    for (const std::string& layer : layers) {
-        std::vector<unsigned> ids(std::size_t{columns} * rows);
-        for (const Tile& tile : tiles) {
-            if (tile.layer == layer) ids.at(tile.row * columns + tile.column) = tile.id;
-        }
-        map += fmt::format(R"(<layer name="{}" {}><data encoding="csv">{}</data></layer>)", layer, size,
-                           fmt::join(ids, ","));
-    }
-    replaceMap(map + "</map>");
+void MazeTest::putHeroAt(Vec2 place) const {
+    hero().body->SetTransform({place.x / tileSize, place.y / tileSize}, 0);
+    hero().body->SetAwake(true);
 }
 
-void MazeTest::replaceMap(const std::optional<std::string>& content) {
-    replaceAsset(mapName(), content);
-    openLevel(1);
-}
-
-void MazeTest::expectRefusal() {
-    tap(arrow(Direction::Left));
-    wait(frame);
-    settle();
-    EXPECT_TRUE(isOn<shell::LevelList>());
-    EXPECT_THAT(problems(), ElementsAre(HasSubstr(mapName())));
-    EXPECT_EQ(stored<int>(fmt::format("finishGateId_game{}", game_)), 0);
+std::string MazeTest::mapOf(const std::vector<std::string>& layers, const std::vector<Tile>& tiles) {
+    return action::SmallMap{tileSize, columns, rows, layers, tiles}.xml();
 }
 
 }  // namespace maze

@@ -1,17 +1,18 @@
 #pragma once
 
+#include "games/action/map_game.h"
 #include "games/action/maze/sprites.h"
-#include "support/app_test.h"
 
 namespace maze {
 
+using action::Tile;
+
 /// What the tests of both mazes do.
-class MazeTest : public AppTest {
+class MazeTest : public action::MapGameTest {
 protected:
     /// `folder` is the game's in assets/levels/.
     MazeTest(const Twin& twin, std::string folder, int game);
 
-    void openLevel(int level);
     Hero& hero() const { return *nodes<Hero>().at(0); }
     engine::Vec2 arrow(Direction direction) const;
 
@@ -23,26 +24,15 @@ protected:
     void expectKindsToComeInOneAtATime(std::size_t kinds);
     /// Each with the first shots in the air.
     void snapshotEveryLevel();
+    /// In window pixels.
+    void putHeroAt(engine::Vec2 place) const;
 
-    /// A tile of a layer. Row 0 is the top one.
-    struct Tile {
-        std::string layer;
-        int column;
-        int row;
-        unsigned id;
-    };
-    /// Replaces the map of level 1 by one that holds only these tiles, and opens it.
-    void openMap(const std::vector<std::string>& layers, const std::vector<Tile>& tiles);
-    void replaceMap(const std::optional<std::string>& content);
-    /// The level that was just opened goes back to the list, with one line that names its map.
-    void expectRefusal();
+    /// A map of the usual size that holds only these tiles.
+    static std::string mapOf(const std::vector<std::string>& layers, const std::vector<Tile>& tiles);
 
 private:
-    std::string mapName() const { return twin_.prefix + "gate1.tmx"; }
-
     const Twin& twin_;
     std::string folder_;
-    int game_;
 };
 
 }  // namespace maze
