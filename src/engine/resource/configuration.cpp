@@ -20,18 +20,19 @@ pugi::xml_node valueOf(pugi::xml_node dictionary, std::string_view key) {
 }  // namespace
 
 void Configuration::load(const std::filesystem::path& file) {
-    const auto bytes = readFile(file);
-    if (bytes && merge(*bytes)) {
+    auto bytes = readFile(file);
+    if (bytes && merge(std::move(*bytes))) {
         source_ = file;
     } else {
         log::problem(file, bytes ? "is no strings table of format 1" : "cannot be read");
     }
 }
 
-bool Configuration::merge(std::string_view propertyList) {
+bool Configuration::merge(std::string propertyList) {
     pugi::xml_document document;
-    if (!document.load_buffer(propertyList.data(), propertyList.size(),
-                              pugi::parse_default | pugi::parse_ws_pcdata_single)) {
+    if (!document.load_buffer_inplace(
+            propertyList.data(), propertyList.size(),
+            pugi::parse_default | pugi::parse_ws_pcdata_single | pugi::parse_embed_pcdata)) {
         return false;
     }
     const auto root = document.child("plist").child("dict");

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <string>
-#include <string_view>
 #include <unordered_map>
 
 namespace engine {
@@ -14,7 +13,7 @@ public:
     /// A file that cannot be used is reported and changes nothing.
     void load(const std::filesystem::path& file);
     /// The same from memory. False when it is no property list of format 1.
-    bool merge(std::string_view propertyList);
+    bool merge(std::string propertyList);
 
     /// Empty for a missing key.
     std::string text(const std::string& key) const;

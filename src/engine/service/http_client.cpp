@@ -4,8 +4,8 @@
 #include <map>
 #include <optional>
 
-#include <curl/curl.h>
-
+#include "engine/service/curl.h"
+#include "engine/service/log.h"
 #include "engine/service/worker.h"
 
 namespace engine {
@@ -16,8 +16,12 @@ constexpr long connectTimeoutSeconds = 10;
 constexpr long totalTimeoutSeconds = 20;
 constexpr auto graceAtExit = std::chrono::seconds(3);
 
+const Curl& curl() {
+    return *Curl::get();
+}
+
 struct Request {
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle{curl_easy_init(), curl_easy_cleanup};
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle{curl().easy_init(), curl().easy_cleanup};
     HttpClient::Completion completion;
 };
 
@@ -26,19 +30,19 @@ std::size_t discard(char*, std::size_t size, std::size_t count, void*) {
 }
 
 void describe(CURL* handle, const std::string& url, const std::string& body, const std::string& caFile) {
-    curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "https");
-    curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE, long(body.size()));
-    curl_easy_setopt(handle, CURLOPT_COPYPOSTFIELDS, body.c_str());
-    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, discard);
-    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, connectTimeoutSeconds);
-    curl_easy_setopt(handle, CURLOPT_TIMEOUT, totalTimeoutSeconds);
-    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+    curl().easy_setopt(handle, CURLOPT_URL, url.c_str());
+    curl().easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "https");
+    curl().easy_setopt(handle, CURLOPT_POSTFIELDSIZE, long(body.size()));
+    curl().easy_setopt(handle, CURLOPT_COPYPOSTFIELDS, body.c_str());
+    curl().easy_setopt(handle, CURLOPT_WRITEFUNCTION, discard);
+    curl().easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, connectTimeoutSeconds);
+    curl().easy_setopt(handle, CURLOPT_TIMEOUT, totalTimeoutSeconds);
+    curl().easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
     // Without this, giving up on a request waits for a name look-up that hangs.
-    curl_easy_setopt(handle, CURLOPT_QUICK_EXIT, 1L);
+    curl().easy_setopt(handle, CURLOPT_QUICK_EXIT, 1L);
     if (!caFile.empty()) {
-        curl_easy_setopt(handle, CURLOPT_CAINFO, caFile.c_str());
-        curl_easy_setopt(handle, CURLOPT_CAPATH, nullptr);
+        curl().easy_setopt(handle, CURLOPT_CAINFO, caFile.c_str());
+        curl().easy_setopt(handle, CURLOPT_CAPATH, nullptr);
     }
 }
 
@@ -56,34 +60,34 @@ public:
     void start(const std::shared_ptr<Request>& request) {
         tell([this, request] {
             active_[request->handle.get()] = request;
-            curl_multi_add_handle(multi_.get(), request->handle.get());
+            curl().multi_add_handle(multi_.get(), request->handle.get());
         });
     }
 
 private:
     void tell(std::function<void()> order) {
         orders_.post(std::move(order));
-        curl_multi_wakeup(multi_.get());
+        curl().multi_wakeup(multi_.get());
     }
 
     void run() {
         while (true) {
             orders_.deliver();
             int count = 0;
-            curl_multi_perform(multi_.get(), &count);
-            while (const CURLMsg* message = curl_multi_info_read(multi_.get(), &count)) {
+            curl().multi_perform(multi_.get(), &count);
+            while (const CURLMsg* message = curl().multi_info_read(multi_.get(), &count)) {
                 finish(message->easy_handle, message->data.result);
             }
             if (deadline_ && (active_.empty() || Clock::now() >= *deadline_)) break;
-            curl_multi_poll(multi_.get(), nullptr, 0, deadline_ ? 20 : 60'000, nullptr);
+            curl().multi_poll(multi_.get(), nullptr, 0, deadline_ ? 20 : 60'000, nullptr);
         }
-        for (const auto& [handle, request] : active_) curl_multi_remove_handle(multi_.get(), handle);
+        for (const auto& [handle, request] : active_) curl().multi_remove_handle(multi_.get(), handle);
     }
 
     void finish(CURL* handle, CURLcode result) {
         HttpResponse response;
-        if (result == CURLE_OK) curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &response.status);
-        curl_multi_remove_handle(multi_.get(), handle);
+        if (result == CURLE_OK) curl().easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &response.status);
+        curl().multi_remove_handle(multi_.get(), handle);
         mailbox_.post(
             [completion = std::move(active_.at(handle)->completion), response] { completion(response); });
         active_.erase(handle);
@@ -91,7 +95,7 @@ private:
 
     Mailbox& mailbox_;
     Mailbox orders_;
-    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi_{curl_multi_init(), curl_multi_cleanup};
+    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi_{curl().multi_init(), curl().multi_cleanup};
     std::map<CURL*, std::shared_ptr<Request>> active_;
     std::optional<Clock::time_point> deadline_;
     std::jthread thread_;
@@ -103,10 +107,11 @@ HttpClient::HttpClient(Mailbox& mailbox, std::string caFile)
 HttpClient::~HttpClient() = default;
 
 void HttpClient::post(const std::string& url, const std::string& body, Completion completion) {
-    if (!transfers_) {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
-        transfers_ = std::make_unique<Transfers>(mailbox_);
+    if (!Curl::get()) {
+        log::problem("libcurl", "cannot be loaded, so nothing can be sent");
+        return mailbox_.post([completion = std::move(completion)] { completion({}); });
     }
+    if (!transfers_) transfers_ = std::make_unique<Transfers>(mailbox_);
     const auto request = std::make_shared<Request>();
     request->completion = std::move(completion);
     describe(request->handle.get(), url, body, caFile_);
