@@ -104,7 +104,7 @@ public:
     }
 
 private:
-    engine::Window window_{"bench", {}, {480, 800}};
+    engine::Window window_{"bench", support::bakedAssets() / "icon.png", {480, 800}};
 };
 
 const KnownScreen& named(const std::vector<KnownScreen>& screens, const std::string& name) {

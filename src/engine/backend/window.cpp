@@ -4,6 +4,8 @@
 
 #include <SDL_image.h>
 
+#include "engine/service/log.h"
+
 namespace engine {
 namespace {
 
@@ -27,7 +29,11 @@ Window::Window(const std::string& title, const std::filesystem::path& icon, Size
                                    int(size.width), int(size.height),
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
-    if (const sdl::Surface picture{IMG_Load(icon.c_str())}) SDL_SetWindowIcon(window_.get(), picture.get());
+    if (const sdl::Surface picture{IMG_Load(icon.c_str())}) {
+        SDL_SetWindowIcon(window_.get(), picture.get());
+    } else {
+        log::problem(icon, "cannot be read as a picture");
+    }
 }
 
 Size Window::size() const {
