@@ -67,18 +67,16 @@ TEST_F(Actions, ACallbackMayStopItsSequenceStartOthersOrRemoveItsNode) {
     EXPECT_TRUE(watch.expired());
 }
 
-TEST_F(Actions, AnAnimationKeepsItsLastFrameOrRestoresTheOneBefore) {
+TEST_F(Actions, AnAnimationGoesRoundInTimeOrKeepsItsLastFrame) {
     const std::vector frames{plainFrame(1, 1), plainFrame(2, 2), plainFrame(3, 3)};
     auto& kept = add<Sprite>({}, plainFrame(9, 9));
-    auto& restored = add<Sprite>({}, plainFrame(9, 9));
+    auto& looping = add<Sprite>({}, plainFrame(9, 9));
     kept.run(act::animate(frames, 0.2s));
-    restored.run(act::repeatForever(act::animate(frames, 0.2s, act::AfterAnimation::RestoreFrame)));
+    looping.run(act::repeatForever(act::animate(frames, 0.2s)));
     for (const float width : {2.f, 3.f, 1.f, 2.f}) {
         wait(0.2s);
-        EXPECT_EQ(restored.size().width, width);
+        EXPECT_EQ(looping.size().width, width);
     }
-    restored.stopAllActions();
-    EXPECT_EQ(restored.size().width, 9);
     EXPECT_EQ(kept.size().width, 3);
 }
 

@@ -26,8 +26,6 @@ public:
         virtual ~Run() = default;
         /// Once it has ended, returns the part of `dt` that it did not need.
         virtual std::optional<Seconds> advance(Seconds dt) = 0;
-        /// It is cut short.
-        virtual void stop() {}
     };
 
     using Starter = std::function<std::unique_ptr<Run>(Target&)>;

@@ -34,14 +34,11 @@ Action turnBy(Seconds duration, float degrees);
 Action blink(Seconds duration, int blinks);
 Action fadeIn(Seconds duration);
 Action fadeOut(Seconds duration);
-Action hide();
 
 /// For a progress timer.
 Action progressTo(Seconds duration, float percentage);
 
-enum class AfterAnimation { KeepLastFrame, RestoreFrame };
-/// For a sprite. `RestoreFrame` puts back what it showed before, also when the animation is stopped.
-Action animate(std::vector<SpriteFrame> frames, Seconds perFrame,
-               AfterAnimation after = AfterAnimation::KeepLastFrame);
+/// For a sprite. The frame shown last stays.
+Action animate(std::vector<SpriteFrame> frames, Seconds perFrame);
 
 }  // namespace engine::act

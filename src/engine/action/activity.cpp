@@ -12,12 +12,6 @@ std::uint64_t started = 0;
 Activity::Activity(Node& node, Kind kind, const Action& action)
     : target_{node}, kind_(kind), serial_(++started), run_(action.start(target_)) {}
 
-void Activity::stop() {
-    if (target_.stopped) return;
-    target_.stopped = true;
-    run_->stop();
-}
-
 void Activity::advanceAll(Node& root, Seconds dt) {
     // Holding the nodes too lets a callback remove any of them, its own included.
     std::vector<std::pair<std::shared_ptr<Activity>, std::shared_ptr<Node>>> due;
@@ -29,7 +23,7 @@ void Activity::advanceAll(Node& root, Seconds dt) {
         return std::pair(a.first->kind_, a.first->serial_) < std::pair(b.first->kind_, b.first->serial_);
     });
     for (const auto& [activity, node] : due) {
-        if (!activity->isOver() && activity->run_->advance(dt)) activity->target_.stopped = true;
+        if (!activity->isOver() && activity->run_->advance(dt)) activity->stop();
     }
 }
 

@@ -14,7 +14,7 @@ public:
 
     Kind kind() const { return kind_; }
     bool isOver() const { return target_.stopped; }
-    void stop();
+    void stop() { target_.stopped = true; }
 
     /// Moves on everything under way in a tree of nodes, hidden ones too, in the order of starting.
     /// What is started meanwhile begins with the next call.

@@ -31,10 +31,6 @@ public:
         return dt;
     }
 
-    void stop() override {
-        if (current_) current_->stop();
-    }
-
 private:
     Action::Target& target_;
     std::shared_ptr<const std::vector<Action>> steps_;
@@ -90,10 +86,6 @@ Action removeSelf() {
         // The removal has stopped all of the node's actions; this one may still finish its frame.
         target.stopped = false;
     });
-}
-
-Action hide() {
-    return instant([](Action::Target& target) { target.node.setVisible(false); });
 }
 
 }  // namespace engine::act

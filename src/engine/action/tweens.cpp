@@ -12,8 +12,7 @@ using Apply = std::function<void(double progress)>;
 
 class Tween : public Action::Run {
 public:
-    Tween(Seconds duration, Apply apply, std::function<void()> onStop = {})
-        : duration_(duration), apply_(std::move(apply)), onStop_(std::move(onStop)) {}
+    Tween(Seconds duration, Apply apply) : duration_(duration), apply_(std::move(apply)) {}
 
     std::optional<Seconds> advance(Seconds dt) override {
         elapsed_ += dt;
@@ -23,15 +22,10 @@ public:
         return std::max(elapsed_ - duration_, Seconds::zero());
     }
 
-    void stop() override {
-        if (onStop_) onStop_();
-    }
-
 private:
     Seconds duration_;
     Seconds elapsed_{};
     Apply apply_;
-    std::function<void()> onStop_;
 };
 
 /// `begin` notes the node's state when the action starts and returns what changes it.
@@ -123,17 +117,12 @@ Action progressTo(Seconds duration, float percentage) {
     });
 }
 
-Action animate(std::vector<SpriteFrame> frames, Seconds perFrame, AfterAnimation after) {
-    return Action([frames = std::move(frames), perFrame, after](Action::Target& target) {
-        auto& sprite = dynamic_cast<Sprite&>(target.node);
-        const auto restore = [&sprite, before = sprite.frame(), after] {
-            if (after == AfterAnimation::RestoreFrame) sprite.setFrame(before);
-        };
-        const auto show = [&sprite, frames, restore](double t) {
+Action animate(std::vector<SpriteFrame> frames, Seconds perFrame) {
+    const Seconds duration = perFrame * frames.size();
+    return tween(duration, [frames = std::move(frames)](Node& node) {
+        return [frames, &sprite = dynamic_cast<Sprite&>(node)](double t) {
             if (!frames.empty()) sprite.setFrame(frames[partAt(t, int(frames.size()))]);
-            if (t >= 1) restore();
         };
-        return std::make_unique<Tween>(perFrame * frames.size(), show, restore);
     });
 }
 

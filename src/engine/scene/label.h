@@ -14,7 +14,6 @@ public:
 
     const std::string& text() const { return text_; }
     void setText(const std::string& text);
-    Color color() const { return color_; }
     void setColor(Color color) { color_ = color; }
 
     Size size() const override { return box_ ? *box_ : textSize(); }

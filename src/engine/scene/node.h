@@ -43,7 +43,6 @@ public:
     /// The node and all below it. The visitor must not add or remove any.
     void forEachInTree(const std::function<void(Node&)>& visit);
 
-    int zOrder() const { return z_; }
     void setZOrder(int z);
     int tag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }

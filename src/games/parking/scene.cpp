@@ -39,8 +39,7 @@ void GameSence34::initGateInfo(int level) {
 
 void GameSence34::addExit() {
     ui::Sprite& sprite = ui::picture(*this, "game34_exit1.png", {.at = {55.6, 63.5}});
-    sprite.run(ui::act::repeatForever(
-        ui::act::animate(ui::frames("game34_exit", 4), 0.25s, ui::act::AfterAnimation::RestoreFrame)));
+    ui::animateForever(sprite, ui::frames("game34_exit", 4), 0.25s);
     // It reaches just through the top wall, where the hero can touch it.
     exit_ = &addBody(sprite, {0.3f, 0.5f});
 }
