@@ -125,6 +125,16 @@ TEST_F(Drawing, TextIsChineseWrapsAnywhereAndSurvivesBrokenBytes) {
     EXPECT_EQ(TextBlock("好\xE5\xA5!", {}).text(), "好\uFFFD\uFFFD!");
 }
 
+TEST_F(Drawing, ALabelShowsOnlyTheLinesThatFitItsBoxWhole) {
+    // Room for two lines of 50 and most of a third.
+    auto& label = add<Label>({240, 400}, "一二三四", Font{.size = 40}, Size{90, 140});
+    render();
+    const auto twoLines = pixels().pixels;
+    label.setText("一二三四五六七");
+    render();
+    EXPECT_TRUE(twoLines == pixels().pixels);
+}
+
 TEST_F(Drawing, EnlargedTextIsAsSharpAsLargeText) {
     auto& small = add<Label>({240, 400}, "田", Font{.size = 20});
     small.setScale({8, 8});

@@ -1,5 +1,8 @@
 #include "engine/scene/label.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/render/draw_list.h"
 
 namespace engine {
@@ -20,8 +23,12 @@ const std::shared_ptr<const TextBlock>& Label::block() const {
 }
 
 void Label::draw(const Pen& pen) const {
-    const bool overflows = box_ && textSize().height > box_->height;
-    (overflows ? pen.clippedTo(Rect::of(*box_)) : pen).text(block(), {0, size().height}, color_);
+    const Vec2 topLeft{0, size().height};
+    if (!box_ || textSize().height <= box_->height) return pen.text(block(), topLeft, color_);
+
+    const float lines = std::max(1.f, std::floor(box_->height / font_.lineHeight()));
+    const float height = lines * font_.lineHeight();
+    pen.clippedTo({0, box_->height - height, box_->width, height}).text(block(), topLeft, color_);
 }
 
 }  // namespace engine

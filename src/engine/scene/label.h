@@ -8,8 +8,8 @@ namespace engine {
 /// A node that shows a text. It is laid out only once it is measured or seen.
 class Label : public Node {
 public:
-    /// With a `box` the label has that size, and the text wraps in it from the top left corner.
-    /// Without one it is as large as its text.
+    /// With a `box` the label has that size, and the text wraps in it from the top left corner; lines
+    /// after the first show only if they fit whole. Without a box it is as large as its text.
     Label(std::string text, Font font, std::optional<Size> box = {});
 
     const std::string& text() const { return text_; }
