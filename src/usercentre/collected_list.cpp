@@ -12,8 +12,7 @@ namespace usercentre {
 namespace {
 
 constexpr engine::Color brown{89, 51, 8};
-/// Its box is four whole lines high, so a long text ends between two lines and not through one.
-constexpr ui::TextStyle paragraph{.size = 36, .color = engine::black, .box = engine::Size{720, 180}};
+constexpr ui::TextStyle paragraph{.size = 36, .color = engine::black, .box = engine::Size{720, 200}};
 
 struct Item {
     /// Ends the keys of its texts.
