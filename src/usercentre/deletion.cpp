@@ -33,11 +33,11 @@ bool CheHuiYszcSence::init() {
     addParagraph("my_chtyyszc_content", 50, {760, 800}, {50, 35});
     ui::Button& ok = titledButton(*this, "chtyyszc_btn_ok", 40, {{25, 13}, 0.5});
     useButtons(ok, titledButton(*this, "chtyyszc_btn_cancel", 40, {{75, 13}, 0.5}));
-    addClosingDialog();
+    initDialog();
     return true;
 }
 
-void CheHuiYszcSence::addClosingDialog() {
+void CheHuiYszcSence::initDialog() {
     ui::Node& dialog = addDialog("my_dialog_bg.png");
     ui::label(dialog, ui::text("chtyyszc_dialog_title"), {.size = 70, .color = engine::black},
               inDialog({50, 55}, 0.5f));

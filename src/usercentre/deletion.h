@@ -21,7 +21,8 @@ public:
     void keyback() override;
 
 private:
-    void addClosingDialog();
+    /// The closing dialog, in place of the result dialog.
+    void initDialog();
     void commitRequest() override;
 };
 
