@@ -6,7 +6,7 @@ namespace {
 using testing::IsEmpty;
 using Oven = Workshop;
 
-TEST_F(Oven, BakesAgainOnlyWhatChangedOrIsMissing) {
+TEST_F(Oven, BakesAgainOnlyWhatChangedIsMissingOrWasCutShort) {
     write("pages/html/a.html", "a");
     write("pages/html/b.html", "b");
     const Outcome first = bake();
@@ -19,6 +19,9 @@ TEST_F(Oven, BakesAgainOnlyWhatChangedOrIsMissing) {
 
     fs::remove(output("html/b.html"));
     EXPECT_EQ(bake().baked, 1);
+    fs::resize_file(output("html/a.html"), 3);
+    EXPECT_EQ(bake().baked, 1);
+    EXPECT_EQ(readFile(output("html/a.html")), "changed");
     EXPECT_EQ(bake("", "another baker").baked, first.baked);
 }
 

@@ -20,7 +20,7 @@ namespace {
 constexpr const char* kLedgerName = ".baked";
 constexpr const char* kScratchName = ".baking";
 
-/// Output name to the fingerprint of what it was made from.
+/// Output name to its `stampOf`. An empty stamp vouches for nothing.
 using Ledger = std::map<std::string, std::string>;
 
 Ledger readLedger(const fs::path& folder) {
@@ -35,8 +35,7 @@ Ledger readLedger(const fs::path& folder) {
 
 void writeLedger(const fs::path& folder, const Ledger& ledger) {
     std::string text;
-    for (const auto& [output, fingerprint] : ledger)
-        text.append(output).append("\t").append(fingerprint) += '\n';
+    for (const auto& [output, stamp] : ledger) text.append(output).append("\t").append(stamp) += '\n';
     writeFile(folder / kScratchName / kLedgerName, text);
     fs::rename(folder / kScratchName / kLedgerName, folder / kLedgerName);
 }
@@ -47,6 +46,13 @@ std::string fingerprintOf(const Job& job, const std::string& edition) {
         g_checksum_update(sum.get(), reinterpret_cast<const guchar*>(text->data()), std::ssize(*text));
     }
     return g_checksum_get_string(sum.get());
+}
+
+/// What a file was made from and how long it is, so that one that is gone or cut short is noticed.
+std::string stampOf(const std::string& fingerprint, const fs::path& file) {
+    std::error_code error;
+    const auto size = fs::file_size(file, error);
+    return fingerprint + " " + (error ? "missing" : std::to_string(size));
 }
 
 /// Two builds may share one baked folder; the second waits here for the first.
@@ -103,7 +109,7 @@ Outcome bakeInto(const fs::path& folder, const Plan& plan, const std::string& ed
     std::vector<std::pair<const Job*, std::string>> due;
     for (const Job& job : plan.jobs()) {
         std::string fingerprint = fingerprintOf(job, edition);
-        if (ledger[job.output] == fingerprint && fs::exists(folder / job.output)) {
+        if (ledger[job.output] == stampOf(fingerprint, folder / job.output)) {
             ++outcome.unchanged;
         } else {
             ledger[job.output].clear();
@@ -125,7 +131,7 @@ Outcome bakeInto(const fs::path& folder, const Plan& plan, const std::string& ed
         }
         const std::scoped_lock guard(mutex);
         if (problem.empty()) {
-            ledger[job->output] = fingerprint;
+            ledger[job->output] = stampOf(fingerprint, folder / job->output);
             ++outcome.baked;
         } else {
             outcome.problems.push_back(problem);
