@@ -69,6 +69,17 @@ TEST_F(Art, PicturesHaveTheirColoursAndAlphaOnlyWhereNeeded) {
     EXPECT_EQ(bake().baked, 2);
 }
 
+TEST_F(Art, CentredTextStaysCentredWhenStretched) {
+    // Only the middle character has ink at its centre.
+    write("art/game/word.svg", R"svg(<g transform="translate({{w/2}} {{h/2}}) scale(1 {{n}})" font-size="40">
+        <text y="15" text-anchor="middle" letter-spacing="6">口口口■口口口</text></g>)svg");
+    write("art/game/pictures.tsv", "word{0.7,1,1.3}.png\t400x100\tword\n");
+    ASSERT_THAT(bake().problems, testing::IsEmpty());
+    for (const char* name : {"word0.7.png", "word1.png", "word1.3.png"}) {
+        EXPECT_THAT(middleOf(name), testing::ElementsAre(0, 0, 0, 255)) << name;
+    }
+}
+
 TEST_F(Art, FaultsNameTheirLine) {
     struct Case {
         const char* row;

@@ -1,6 +1,7 @@
 #include "bake/art/render.h"
 
 #include <algorithm>
+#include <sstream>
 
 #include <fmt/format.h>
 #include <librsvg/rsvg.h>
@@ -8,6 +9,7 @@
 
 #include "bake/art/emoji.h"
 #include "bake/art/image_file.h"
+#include "bake/art/lettering.h"
 #include "bake/core/owned.h"
 
 namespace bake {
@@ -16,16 +18,26 @@ namespace {
 // An included drawing may reach beyond its box, as an outline does, unless it says overflow="hidden".
 constexpr const char* kDocument =
     R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" )"
-    R"(width="{}" height="{}" font-family="Noto Sans CJK SC">)"
+    R"(width="{}" height="{}" font-family="{}">)"
     R"(<style>svg:not([overflow]) {{ overflow: visible }}</style>{}</svg>)";
 
 /// Lines of the assembled drawing mean nothing to its author, so the fault is quoted.
-void expectWellFormed(const std::string& svg) {
+pugi::xml_document parse(const std::string& svg) {
     constexpr ptrdiff_t kContext = 70;
-    const auto parsed = pugi::xml_document().load_string(svg.c_str());
-    if (parsed) return;
+    pugi::xml_document document;
+    const auto parsed = document.load_string(svg.c_str(), pugi::parse_default | pugi::parse_ws_pcdata);
+    if (parsed) return document;
     const std::string near = svg.substr(std::max<ptrdiff_t>(0, parsed.offset - kContext), 2 * kContext);
     throw std::runtime_error(fmt::format("{} near: {}", parsed.description(), fmt::join(words(near), " ")));
+}
+
+/// The drawing without what librsvg gets wrong.
+std::string prepared(const std::string& svg) {
+    pugi::xml_document document = parse(svg);
+    centreTexts(document);
+    std::ostringstream text;
+    document.save(text, "", pugi::format_raw);
+    return embedEmoji(text.view());
 }
 
 [[noreturn]] void fail(GError* error) {
@@ -34,8 +46,7 @@ void expectWellFormed(const std::string& svg) {
 }
 
 void render(const std::string& svg, Size size, const fs::path& file) {
-    expectWellFormed(svg);
-    const std::string whole = embedEmoji(svg);
+    const std::string whole = prepared(svg);
     const Owned<GInputStream, g_object_unref> stream(
         g_memory_input_stream_new_from_data(whole.data(), std::ssize(whole), nullptr));
     GError* error = nullptr;
@@ -55,7 +66,7 @@ void render(const std::string& svg, Size size, const fs::path& file) {
 }  // namespace
 
 Recipe pictureOf(const std::string& fragment, Size size) {
-    const std::string svg = fmt::format(kDocument, size.width, size.height, fragment);
+    const std::string svg = fmt::format(kDocument, size.width, size.height, kTextFont, fragment);
     return {svg, [svg, size](const fs::path& file) { render(svg, size, file); }};
 }
 

@@ -1,9 +1,8 @@
 #include "bake/rebus/painter.h"
 
 #include <fmt/format.h>
-#include <pango/pangocairo.h>
 
-#include "bake/core/owned.h"
+#include "bake/art/lettering.h"
 #include "bake/rebus/layout.h"
 
 namespace bake::rebus {
@@ -11,23 +10,6 @@ namespace {
 
 constexpr int kTemplateSide = 100;
 constexpr Size kTemplateSize{kTemplateSide, kTemplateSide};
-
-/// The width of a text in font sizes. Throws on a character that would show as an empty box.
-double emsOf(const std::string& text) {
-    constexpr double kFontSize = 100;
-    const Owned<PangoContext, g_object_unref> context(
-        pango_font_map_create_context(pango_cairo_font_map_get_default()));
-    const Owned<PangoLayout, g_object_unref> layout(pango_layout_new(context.get()));
-    const std::string markup = fmt::format(
-        R"(<span font="Noto Sans CJK SC Bold {}px" fallback="false">{}</span>)", kFontSize, escapeXml(text));
-    pango_layout_set_markup(layout.get(), markup.c_str(), -1);
-    if (pango_layout_get_unknown_glyphs_count(layout.get()) > 0) {
-        throw std::runtime_error("the text font cannot show '" + text + "'");
-    }
-    int width = 0;
-    pango_layout_get_pixel_size(layout.get(), &width, nullptr);
-    return width / kFontSize;
-}
 
 /// Shows a part in a box.
 std::string place(const std::string& id, const Box& box) {
