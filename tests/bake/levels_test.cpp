@@ -66,6 +66,7 @@ TEST_F(Levels, FaultsNameTheirLine) {
         {"", "鱼鱼", "01.txt: expected one '鱼', found 2"},
         {"", "solution:", "01.txt: there is no grid"},
         {"", "鱼\nobject: gold type=1", "01.txt:2: an object starts with"},
+        {"tile\t0", "鱼", "legend.tsv:11: a tile is at least 1 pixel"},
         {"size\t1x2", "鱼", "01.txt: the grid is 1 high, not 2"},
         {"char\tx\tthings:5", "鱼", "legend.tsv:11: the tileset has 4 tiles"},
         {"char\tx\twalls:1", "鱼", "legend.tsv:11: no layer 'walls'"},

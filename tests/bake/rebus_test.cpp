@@ -26,6 +26,9 @@ protected:
 TEST_F(Rebuses, AreNumberedByRowAndMayWriteOutTwoCharacters) {
     EXPECT_THAT(problemsWith("画 🐍 / 添 🦶"), testing::IsEmpty());
     EXPECT_TRUE(fs::exists(output("game596_obj_2.jpg")));
+
+    write("content/picture_idioms.tsv", "画蛇添足\t画 添\t读法\n");
+    expectProblem("picture_idioms.tsv: most rebuses must write out one character");
 }
 
 TEST_F(Rebuses, FaultsNameTheirLine) {

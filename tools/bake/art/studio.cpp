@@ -54,13 +54,7 @@ std::string Studio::drawFile(Frame frame) {
 std::string Studio::drawPieces(const std::vector<Piece>& pieces, Frame& frame) {
     std::string svg;
     for (const Piece& piece : pieces) {
-        try {
-            svg += drawPiece(piece, frame);
-        } catch (const SourceError&) {
-            throw;
-        } catch (const std::exception& error) {
-            throw SourceError({frame.file, piece.line}, error.what());
-        }
+        svg += blaming({frame.file, piece.line}, [&] { return drawPiece(piece, frame); });
     }
     return svg;
 }

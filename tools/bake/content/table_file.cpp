@@ -5,14 +5,6 @@
 #include "bake/core/text.h"
 
 namespace bake {
-namespace {
-
-std::string spanText(size_t least, size_t most) {
-    if (most == SIZE_MAX) return fmt::format("at least {}", least);
-    return least == most ? std::to_string(least) : fmt::format("{} to {}", least, most);
-}
-
-}  // namespace
 
 void readContent(Plan& plan, const std::string& name, TableShape shape,
                  const std::function<void(const Row&, int number)>& take) {

@@ -29,4 +29,15 @@ inline std::string describe(const std::exception& error, const Where& where) {
     return where.text() + ": " + error.what();
 }
 
+/// Runs a step, and places at `where` what it throws without a place of its own.
+auto blaming(const Where& where, const auto& step) {
+    try {
+        return step();
+    } catch (const SourceError&) {
+        throw;
+    } catch (const std::exception& error) {
+        throw SourceError(where, error.what());
+    }
+}
+
 }  // namespace bake

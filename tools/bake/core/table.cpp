@@ -20,9 +20,7 @@ std::string withLineBreaks(std::string cell) {
 
 void Row::expectCells(size_t least, size_t most) const {
     expect(cells.size() >= least && cells.size() <= most,
-           fmt::format("expected {} tab-separated cells, found {}",
-                       least == most ? std::to_string(least) : fmt::format("{} to {}", least, most),
-                       cells.size()));
+           fmt::format("expected {} tab-separated cells, found {}", spanText(least, most), cells.size()));
     for (size_t i = 0; i < cells.size(); ++i)
         expect(!cells[i].empty(), fmt::format("cell {} is empty", i + 1));
 }

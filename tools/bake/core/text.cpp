@@ -71,6 +71,11 @@ std::string escapeXml(std::string_view text) {
     return escaped;
 }
 
+std::string spanText(size_t least, size_t most) {
+    if (most == SIZE_MAX) return fmt::format("at least {}", least);
+    return least == most ? std::to_string(least) : fmt::format("{} to {}", least, most);
+}
+
 std::optional<double> toNumber(std::string_view text) {
     return parse<double>(text);
 }

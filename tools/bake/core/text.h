@@ -15,6 +15,8 @@ std::vector<std::string> words(std::string_view text);
 /// The UTF-8 characters of a text, one string each. Throws on broken UTF-8.
 std::vector<std::string> characters(std::string_view text);
 std::string escapeXml(std::string_view text);
+/// "3", "1 to 3" or, with `most` at SIZE_MAX, "at least 3".
+std::string spanText(size_t least, size_t most);
 
 /// Nothing unless the whole text is a number.
 std::optional<double> toNumber(std::string_view text);

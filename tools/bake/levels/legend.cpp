@@ -52,6 +52,7 @@ void readRow(const Row& row, Legend& legend) {
         legend.prefix = value;
     } else if (word == "tile") {
         legend.tileSize = toInteger(value);
+        row.expect(legend.tileSize > 0, "a tile is at least 1 pixel wide");
     } else if (word == "size") {
         legend.gridSize = toSize(value);
     } else if (word == "tileset") {
@@ -84,15 +85,7 @@ int Legend::tileOf(const std::string& symbol, const std::string& layer) const {
 
 Legend readLegend(const fs::path& file) {
     Legend legend;
-    for (const Row& row : readTable(file)) {
-        try {
-            readRow(row, legend);
-        } catch (const SourceError&) {
-            throw;
-        } catch (const std::exception& error) {
-            throw SourceError(row.where, error.what());
-        }
-    }
+    for (const Row& row : readTable(file)) blaming(row.where, [&] { readRow(row, legend); });
     if (legend.prefix.empty() || legend.layers.empty() || legend.symbols.empty()) {
         throw SourceError({file}, "a legend needs prefix, tile, tileset, layers and char entries");
     }

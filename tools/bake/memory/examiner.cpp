@@ -30,7 +30,7 @@ std::string measureWordOf(const std::string& text) {
 
 Question Examiner::ask(const std::string& cell, const Scene& scene) {
     const Words all = words(cell);
-    const std::string& kind = all.front();
+    const std::string kind = all.empty() ? "" : all.front();
     const bool listsChoices = kind == "what" || kind == "absent" || kind == "most";
     if (!listsChoices && kind != "count" && kind != "colour" && kind != "where") {
         throw std::runtime_error("'" + kind + "' is no kind of question");

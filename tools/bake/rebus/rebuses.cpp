@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "bake/art/render.h"
-#include "bake/core/table.h"
+#include "bake/content/table_file.h"
 #include "bake/rebus/painter.h"
 
 namespace bake {
@@ -17,12 +17,13 @@ constexpr int kMostWrittenOut = 2;
 struct Puzzle {
     rebus::Rebus rebus;
     int line = 0;
+    int writtenOut = 0;
 };
 
 Puzzle readPuzzle(const Row& row, const std::vector<Puzzle>& earlier) {
-    row.expectCells(3);
     Puzzle puzzle{rebus::parse(row.cells[1]), row.where.line};
-    row.expect(rebus::countWrittenOut(puzzle.rebus, row.cells[0]) <= kMostWrittenOut,
+    puzzle.writtenOut = rebus::countWrittenOut(puzzle.rebus, row.cells[0]);
+    row.expect(puzzle.writtenOut <= kMostWrittenOut,
                fmt::format("the rebus writes out more than {} characters of its idiom", kMostWrittenOut));
     const auto twin = std::ranges::find(earlier, puzzle.rebus, &Puzzle::rebus);
     if (twin != earlier.end()) {
@@ -34,22 +35,18 @@ Puzzle readPuzzle(const Row& row, const std::vector<Puzzle>& earlier) {
 }  // namespace
 
 void planRebuses(Plan& plan) {
-    const fs::path table = plan.sources() / "content/picture_idioms.tsv";
-    if (!fs::exists(table)) return;
     const fs::path art = plan.sources() / "art";
     Studio studio(art);
     std::vector<Puzzle> puzzles;
-    int level = 0;
-    for (const Row& row : readTable(table)) {
-        const std::string output = fmt::format("game596_obj_{}.jpg", ++level);
-        plan.attempt(row.where, [&] {
-            puzzles.push_back(readPuzzle(row, puzzles));
-            plan.add(output, row.where, [&] {
-                const auto svg =
-                    rebus::paint(puzzles.back().rebus, kSide, studio, art / "picture_idioms/rebus");
-                return pictureOf(svg, {kSide, kSide});
-            });
+    readContent(plan, "picture_idioms.tsv", {.cells = 3}, [&](const Row& row, int level) {
+        const rebus::Rebus& rebus = puzzles.emplace_back(readPuzzle(row, puzzles)).rebus;
+        plan.add(fmt::format("game596_obj_{}.jpg", level), row.where, [&] {
+            return pictureOf(rebus::paint(rebus, kSide, studio, art / "picture_idioms/rebus"),
+                             {kSide, kSide});
         });
+    });
+    if (2 * std::ranges::count(puzzles, kMostWrittenOut, &Puzzle::writtenOut) > std::ssize(puzzles)) {
+        throw std::runtime_error("most rebuses must write out one character of their idiom, or none");
     }
 }
 
