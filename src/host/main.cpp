@@ -1,5 +1,7 @@
 #include <cstdio>
 
+#include <malloc.h>
+
 #include "app/app_delegate.h"
 #include "engine/backend/desktop.h"
 #include "engine/backend/mixer_audio.h"
@@ -20,7 +22,16 @@ void offerActivity(engine::Bridge& bridge) {
     });
 }
 
+/// Every screen frees a few pictures and decodes a few more. By default the C library would hand each
+/// of them back to the system and fault its pages in again, which takes longer than the decoding.
+void keepFreedMemory() {
+    ::mallopt(M_MMAP_THRESHOLD, 8 << 20);
+    ::mallopt(M_TRIM_THRESHOLD, 16 << 20);
+    ::mallopt(M_ARENA_MAX, 1);
+}
+
 void play(const host::Options& options) {
+    keepFreedMemory();
     shell::LoadingSence::objNum = options.games;
     shell::webAddresses = options.web;
 

@@ -72,6 +72,8 @@ void Desktop::run(Engine& engine, Application& application) {
 
     Director& director = engine.director;
     const auto interval = std::chrono::duration_cast<Clock::duration>(director.frameInterval());
+    // A loading screen that would be gone after one frame is a mere flicker, and delays what follows it.
+    engine.textures.waitForPreloads(director.frameInterval());
     auto due = Clock::now();
     while (!director.hasEnded()) {
         for (SDL_Event event; SDL_PollEvent(&event);) handle(event, engine, application);

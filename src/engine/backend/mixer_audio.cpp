@@ -6,6 +6,7 @@
 #include <SDL_mixer.h>
 
 #include "engine/service/log.h"
+#include "engine/service/shared_library.h"
 
 namespace engine {
 namespace {
@@ -14,7 +15,31 @@ constexpr int sampleRate = 44100;
 constexpr int bufferFrames = 1024;
 constexpr int effectsAtOnce = 24;
 constexpr std::size_t effectBudget = 6 << 20;
+// Loading the decoders would compete with the first picture; nobody misses the first note by this much.
+constexpr std::chrono::milliseconds headStart{120};
 constexpr const char* unreadable = "cannot be read as a sound";
+
+struct Mixer : SharedLibrary {
+    using SharedLibrary::SharedLibrary;
+    VORPELD_IMPORT(Mix_, AllocateChannels);
+    VORPELD_IMPORT(Mix_, CloseAudio);
+    VORPELD_IMPORT(Mix_, FreeChunk);
+    VORPELD_IMPORT(Mix_, FreeMusic);
+    VORPELD_IMPORT(Mix_, HaltChannel);
+    VORPELD_IMPORT(Mix_, LoadMUS);
+    VORPELD_IMPORT(Mix_, LoadWAV);
+    VORPELD_IMPORT(Mix_, OpenAudio);
+    VORPELD_IMPORT(Mix_, PlayChannel);
+    VORPELD_IMPORT(Mix_, PlayMusic);
+    VORPELD_IMPORT(Mix_, Playing);
+    VORPELD_IMPORT(Mix_, Quit);
+    VORPELD_IMPORT(Mix_, VolumeMusic);
+};
+
+const Mixer& mix() {
+    static const Mixer library("libSDL2_mixer-2.0.so.0");
+    return library;
+}
 
 }  // namespace
 
@@ -22,19 +47,19 @@ class MixerAudio::Device {
 public:
     /// Takes over the open mixer.
     explicit Device(std::filesystem::path folder) : folder_(std::move(folder)) {
-        Mix_AllocateChannels(effectsAtOnce);
+        mix().AllocateChannels(effectsAtOnce);
     }
 
     ~Device() {
         music_.reset();
         effects_.clear();
-        Mix_CloseAudio();
-        Mix_Quit();
+        mix().CloseAudio();
+        mix().Quit();
     }
 
     void playMusic(const std::string& name) {
-        music_.reset(Mix_LoadMUS((folder_ / name).c_str()));
-        if (!music_ || Mix_PlayMusic(music_.get(), -1) != 0) log::problem(folder_ / name, unreadable);
+        music_.reset(mix().LoadMUS((folder_ / name).c_str()));
+        if (!music_ || mix().PlayMusic(music_.get(), -1) != 0) log::problem(folder_ / name, unreadable);
     }
 
     void stopMusic() { music_.reset(); }
@@ -42,11 +67,11 @@ public:
     Mix_Chunk* effect(const std::string& name) {
         if (!effects_.contains(name)) {
             // A short effect is decoded again in no time, so a quiet moment may drop them all.
-            if (bytes_ > effectBudget && Mix_Playing(-1) == 0) {
+            if (bytes_ > effectBudget && mix().Playing(-1) == 0) {
                 effects_.clear();
                 bytes_ = 0;
             }
-            Chunk chunk(Mix_LoadWAV((folder_ / name).c_str()), Mix_FreeChunk);
+            Chunk chunk(mix().LoadWAV((folder_ / name).c_str()), mix().FreeChunk);
             if (!chunk) log::problem(folder_ / name, unreadable);
             bytes_ += chunk ? chunk->alen : 0;
             effects_.emplace(name, std::move(chunk));
@@ -58,7 +83,7 @@ private:
     using Chunk = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
 
     std::filesystem::path folder_;
-    std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music_{nullptr, Mix_FreeMusic};
+    std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music_{nullptr, mix().FreeMusic};
     std::map<std::string, Chunk> effects_;
     std::size_t bytes_ = 0;
 };
@@ -67,7 +92,9 @@ MixerAudio::MixerAudio(std::filesystem::path folder) {
     // SDL's subsystems may only be started from one thread.
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     worker_.post([this, folder = std::move(folder)] {
-        if (Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, 2, bufferFrames) == 0) {
+        std::this_thread::sleep_for(headStart);
+        if (!mix().isComplete()) return log::problem("SDL2_mixer", "cannot be loaded, so there is no sound");
+        if (mix().OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, 2, bufferFrames) == 0) {
             device_ = std::make_unique<Device>(folder);
         }
     });
@@ -90,7 +117,7 @@ void MixerAudio::stopMusic() {
 }
 
 void MixerAudio::setMusicVolume(float volume) {
-    post([volume](Device&) { Mix_VolumeMusic(int(volume * MIX_MAX_VOLUME)); });
+    post([volume](Device&) { mix().VolumeMusic(int(volume * MIX_MAX_VOLUME)); });
 }
 
 void MixerAudio::preloadEffect(const std::string& name) {
@@ -99,12 +126,12 @@ void MixerAudio::preloadEffect(const std::string& name) {
 
 void MixerAudio::playEffect(const std::string& name) {
     post([name](Device& device) {
-        if (Mix_Chunk* chunk = device.effect(name)) Mix_PlayChannel(-1, chunk, 0);
+        if (Mix_Chunk* chunk = device.effect(name)) mix().PlayChannel(-1, chunk, 0);
     });
 }
 
 void MixerAudio::stopAllEffects() {
-    post([](Device&) { Mix_HaltChannel(-1); });
+    post([](Device&) { mix().HaltChannel(-1); });
 }
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include "engine/resource/bitmap.h"
+
 namespace engine::sdl {
 
 struct Release {
@@ -14,5 +16,12 @@ struct Release {
 using Surface = std::unique_ptr<SDL_Surface, Release>;
 using Window = std::unique_ptr<SDL_Window, Release>;
 using Text = std::unique_ptr<char, Release>;
+
+/// Shares the bitmap's pixels, which must outlive it.
+inline Surface wrap(const Bitmap& bitmap) {
+    return Surface(SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint32_t*>(bitmap.pixels.data()), bitmap.width, bitmap.height, 32, bitmap.width * 4,
+        bitmap.opaque ? SDL_PIXELFORMAT_XRGB8888 : SDL_PIXELFORMAT_ARGB8888));
+}
 
 }  // namespace engine::sdl

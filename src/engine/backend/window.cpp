@@ -2,8 +2,7 @@
 
 #include <stdexcept>
 
-#include <SDL_image.h>
-
+#include "engine/resource/file_utils.h"
 #include "engine/service/log.h"
 
 namespace engine {
@@ -29,8 +28,8 @@ Window::Window(const std::string& title, const std::filesystem::path& icon, Size
                                    int(size.width), int(size.height),
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
-    if (const sdl::Surface picture{IMG_Load(icon.c_str())}) {
-        SDL_SetWindowIcon(window_.get(), picture.get());
+    if (const auto picture = decodeImage(readFile(icon).value_or(""))) {
+        SDL_SetWindowIcon(window_.get(), sdl::wrap(*picture).get());
     } else {
         log::problem(icon, "cannot be read as a picture");
     }
@@ -72,9 +71,7 @@ bool Window::show(Frame frame) {
     }
     if (damage.empty()) return false;
 
-    const sdl::Surface source(
-        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(bitmap.pixels.data()), bitmap.width,
-                                           bitmap.height, 32, bitmap.width * 4, SDL_PIXELFORMAT_XRGB8888));
+    const sdl::Surface source = sdl::wrap(bitmap);
     std::vector<SDL_Rect> changed;
     for (const PixelRect& area : damage) {
         const SDL_Rect from{area.x, area.y, area.width, area.height};

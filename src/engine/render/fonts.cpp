@@ -80,11 +80,9 @@ Owned<PangoLayout> newLayout(const Font& font) {
 void prepare() {
     finishPreparing();
     preparing = std::async(std::launch::async, [] {
-        for (const bool bold : {true, false}) {
-            const auto layout = layoutIn({.bold = bold});
-            pango_layout_set_text(layout.get(), "字0", -1);
-            pango_layout_get_size(layout.get(), nullptr, nullptr);
-        }
+        const auto layout = layoutIn({.bold = true});
+        pango_layout_set_text(layout.get(), "字0", -1);
+        pango_layout_get_size(layout.get(), nullptr, nullptr);
     });
 }
 

@@ -16,14 +16,11 @@ Rect snapped(const Rect& rect) {
     return {snap(rect.x), snap(rect.y), snap(rect.maxX()) - snap(rect.x), snap(rect.maxY()) - snap(rect.y)};
 }
 
-/// The next power of the square root of two: a changing scale then needs only a few prepared sizes.
-float coarse(float scale) {
-    return std::exp2(std::ceil(2 * std::log2(std::max(scale, 1.f / 64))) / 2);
-}
-
-Vec2 coarseScale(const Transform& transform) {
-    const float longer = coarse(std::max(transform.xAxis.length(), transform.yAxis.length()));
-    return {longer, longer};
+/// The next power of `step` above the transform's scale: a changing scale then needs only a few
+/// prepared sizes.
+float coarseScale(const Transform& transform, float step) {
+    const float scale = std::max({transform.xAxis.length(), transform.yAxis.length(), 1.f / 64});
+    return std::pow(step, std::ceil(std::log2(scale) / std::log2(step)));
 }
 
 void addRect(cairo_t* context, const Rect& rect) {
@@ -87,7 +84,7 @@ void Painter::drawPicture(const SpriteFrame& frame, const Transform& transform, 
             opacity);
         return;
     }
-    const float scale = std::min(coarseScale(transform).x, 1.f);
+    const float scale = std::min(coarseScale(transform, 2), 1.f);
     const Bitmap& bitmap =
         rasters_.picture(frame, int(std::ceil(size.width * scale)), int(std::ceil(size.height * scale)));
     const Vec2 back{size.width / float(bitmap.width), size.height / float(bitmap.height)};
@@ -102,7 +99,7 @@ void Painter::drawText(const TextRun& run, const Transform& transform, float opa
                    Transform::translation({target.x, target.y}), opacity);
         return;
     }
-    const Vec2 scale = coarseScale(transform);
+    const Vec2 scale = Vec2{1, 1} * coarseScale(transform, 1.25f);
     drawBitmap(
         rasters_.text(run, scale),
         transform * Transform::translation({ink.x, ink.y}) * Transform::scaling({1 / scale.x, 1 / scale.y}),

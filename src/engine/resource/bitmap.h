@@ -29,6 +29,9 @@ struct Bitmap {
     }
 };
 
+/// A larger picture is taken for a damaged one.
+inline constexpr unsigned longestPictureSide = 8192;
+
 /// Decodes the contents of a PNG or a JPEG file, on any thread. The back end provides it.
 std::optional<Bitmap> decodeImage(std::string_view contents);
 

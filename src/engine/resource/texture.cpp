@@ -6,9 +6,8 @@
 namespace engine {
 namespace {
 
-// Backgrounds, cards and panels lie above this many pixels; buttons and effects below.
-constexpr float largeArea = 100'000;
-constexpr float longestSide = 8192;
+// Backgrounds, cards and panels lie above this many pixels; buttons and badges below.
+constexpr float largeArea = 25'000;
 
 /// No size for anything but a PNG.
 Size sizeInHeader(std::string_view png) {
@@ -19,7 +18,7 @@ Size sizeInHeader(std::string_view png) {
         return float(number);
     };
     const Size size{numberAt(16), numberAt(20)};
-    return std::max(size.width, size.height) <= longestSide ? size : Size{};
+    return std::max(size.width, size.height) <= longestPictureSide ? size : Size{};
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ public:
     /// a later frame, whatever came of the load.
     void preload(const std::string& name, Completion completion);
     /// Blocks until every preload has its completion waiting for the next frame.
-    void waitForPreloads() { loader_.waitUntilIdle(); }
+    void waitForPreloads(Seconds atMost = 1h) { loader_.waitUntilIdle(atMost); }
 
     /// Drops unused pictures beyond the budget, the longest unused first. Preloaded ones are only packed.
     void trim();

@@ -4,8 +4,10 @@
 #include <map>
 #include <optional>
 
-#include "engine/service/curl.h"
+#include <curl/curl.h>
+
 #include "engine/service/log.h"
+#include "engine/service/shared_library.h"
 #include "engine/service/worker.h"
 
 namespace engine {
@@ -16,8 +18,26 @@ constexpr long connectTimeoutSeconds = 10;
 constexpr long totalTimeoutSeconds = 20;
 constexpr auto graceAtExit = std::chrono::seconds(3);
 
+struct Curl : SharedLibrary {
+    using SharedLibrary::SharedLibrary;
+    VORPELD_IMPORT(curl_, global_init);
+    VORPELD_IMPORT(curl_, easy_init);
+    VORPELD_IMPORT(curl_, easy_setopt);
+    VORPELD_IMPORT(curl_, easy_getinfo);
+    VORPELD_IMPORT(curl_, easy_cleanup);
+    VORPELD_IMPORT(curl_, multi_init);
+    VORPELD_IMPORT(curl_, multi_add_handle);
+    VORPELD_IMPORT(curl_, multi_remove_handle);
+    VORPELD_IMPORT(curl_, multi_perform);
+    VORPELD_IMPORT(curl_, multi_info_read);
+    VORPELD_IMPORT(curl_, multi_poll);
+    VORPELD_IMPORT(curl_, multi_wakeup);
+    VORPELD_IMPORT(curl_, multi_cleanup);
+};
+
 const Curl& curl() {
-    return *Curl::get();
+    static const Curl library("libcurl.so.4");
+    return library;
 }
 
 struct Request {
@@ -107,7 +127,8 @@ HttpClient::HttpClient(Mailbox& mailbox, std::string caFile)
 HttpClient::~HttpClient() = default;
 
 void HttpClient::post(const std::string& url, const std::string& body, Completion completion) {
-    if (!Curl::get()) {
+    static const bool ready = curl().isComplete() && curl().global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    if (!ready) {
         log::problem("libcurl", "cannot be loaded, so nothing can be sent");
         return mailbox_.post([completion = std::move(completion)] { completion({}); });
     }

@@ -18,9 +18,9 @@ void Worker::post(std::function<void()> job) {
     changed_.notify_all();
 }
 
-void Worker::waitUntilIdle() {
+void Worker::waitUntilIdle(Seconds atMost) {
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return jobs_.empty() && busy_ == 0; });
+    changed_.wait_for(lock, atMost, [this] { return jobs_.empty() && busy_ == 0; });
 }
 
 void Worker::serve() {

@@ -7,6 +7,8 @@
 #include <thread>
 #include <vector>
 
+#include "engine/seconds.h"
+
 namespace engine {
 
 /// Runs jobs off the main thread; with one thread, in the order given.
@@ -17,7 +19,7 @@ public:
     ~Worker();
 
     void post(std::function<void()> job);
-    void waitUntilIdle();
+    void waitUntilIdle(Seconds atMost = 1h);
 
 private:
     void serve();
