@@ -100,7 +100,14 @@ MixerAudio::MixerAudio(std::filesystem::path folder) {
     });
 }
 
-MixerAudio::~MixerAudio() = default;
+MixerAudio::~MixerAudio() {
+    worker_.post([this] {
+        device_.reset();
+        // SDL keeps an error text for each thread, and frees it only for threads of its own making.
+        SDL_TLSCleanup();
+    });
+    worker_.waitUntilIdle();
+}
 
 void MixerAudio::post(std::function<void(Device&)> job) {
     worker_.post([this, job = std::move(job)] {
