@@ -11,7 +11,7 @@ namespace {
 
 void printRow(const std::string& what, const std::string& figure, const std::string& floor,
               const std::string& verdict, bool met) {
-    fmt::print("{:<44} {:>11}  floor {:>11}  {:<24}{}\n", what, figure, floor, verdict, met ? "" : "MISSED");
+    fmt::print("{:<54} {:>11}  floor {:>11}  {:<24}{}\n", what, figure, floor, verdict, met ? "" : "MISSED");
     std::fflush(stdout);
 }
 

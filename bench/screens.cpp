@@ -1,6 +1,6 @@
 #include <fmt/format.h>
+#include <malloc.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include "engine/backend/window.h"
 #include "measure.h"
@@ -92,15 +92,23 @@ public:
         return median(times);
     }
 
-    /// How much the process grows over the second half of a run of screens.
+    /// How much the heap grows over the second half of a run of screens.
     void reportGrowth(const std::string& what, int count, const std::function<engine::ScenePtr(int)>& make) {
-        double halfway = 0;
-        for (int i = 0; i < count; ++i) {
-            if (i == count / 2) halfway = megabytes(::getpid(), "VmRSS");
-            open(make(i));
-            frame();
-        }
-        reportExcess(what, megabytes(::getpid(), "VmRSS"), halfway, 4, "MB");
+        const auto visit = [&](int from, int to) {
+            for (int i = from; i < to; ++i) {
+                open(make(i));
+                frame();
+            }
+        };
+        const auto heapAfter = [&](int from, int to) {
+            visit(from, to);
+            // The same few screens before each reading leave the same things in the caches.
+            visit(1, 20);
+            const struct mallinfo2 heap = ::mallinfo2();
+            return double(heap.uordblks + heap.hblkhd) / (1 << 20);
+        };
+        const double halfway = heapAfter(0, count / 2);
+        reportExcess(what, heapAfter(count / 2, count), halfway, 2, "MB");
     }
 
 private:
@@ -152,9 +160,9 @@ void measureScreens(const support::VirtualDisplay& display) {
         for (const KnownScreen& screen : screens)
             reportRatio("build: " + screen.name, app.buildTime(screen), floor, 40);
 
-        app.reportGrowth("memory: 560 picture levels, second half", 560,
+        app.reportGrowth("heap: 560 picture levels, second half", 560,
                          [](int i) { return shell::routes.play(596, i + 1); });
-        app.reportGrowth("memory: 1000 screens, second half", 1000,
+        app.reportGrowth("heap: 1000 screens, second half", 1000,
                          [&](int i) { return screens[i % screens.size()].make(i); });
 
         growQuestionDatabase();
