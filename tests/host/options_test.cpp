@@ -1,5 +1,6 @@
 #include "host/options.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "support/process.h"
@@ -40,7 +41,7 @@ TEST(Settings, ABadValueGetsOneLineThatNamesIt) {
         {"--colour", "red"},
     };
     for (const auto& [flag, value] : cases) {
-        Process run({support::program(), flag + "=" + value});
+        Process run({support::program(), fmt::format("{}={}", flag, value)});
         EXPECT_EQ(run.wait(), 2) << flag << " " << value;
         EXPECT_THAT(run.output(), testing::MatchesRegex("vorpeld: [^\n]*" + flag + "[^\n]*\n"));
     }
