@@ -87,7 +87,12 @@ void Desktop::run(Engine& engine, Application& application) {
         due = std::max(due, now - (mostStepsAFrame - 1) * interval);
         for (; due <= now; due += interval) engine.step(director.frameInterval());
         window_->show(director.describe());
-        std::this_thread::sleep_until(due);
+        // Events are taken as they come: a key press can only be read while its keymap still holds.
+        for (SDL_Event event; Clock::now() < due;) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(due - Clock::now());
+            if (SDL_WaitEventTimeout(&event, std::max(int(left.count()), 0)))
+                handle(event, engine, application);
+        }
     }
     window_.reset();
 }
