@@ -48,7 +48,7 @@ double processorSeconds(pid_t process) {
 
 void reportRatio(const std::string& what, double milliseconds, double floor, double limit) {
     printRow(what, fmt::format("{:.2f} ms", milliseconds), fmt::format("{:.2f} ms", floor),
-             fmt::format("x{:.1f} of at most {}", milliseconds / floor, limit),
+             fmt::format("x{:.2f} of at most {}", milliseconds / floor, limit),
              milliseconds <= floor * limit);
 }
 
