@@ -1,5 +1,7 @@
 #include "app/app_delegate.h"
 
+#include <future>
+
 #include "app/wiring.h"
 #include "engine/resource/configuration.h"
 #include "engine/service/log.h"
@@ -24,8 +26,11 @@ void AppDelegate::onChooseContextAttributes() {
 }
 
 bool AppDelegate::onLaunch() {
-    engine::strings().load(engine::files().assetPath("strings.plist"));
+    // The table takes about as long to read as the window to open, and neither needs the other.
+    auto strings = std::async(std::launch::async,
+                              [] { engine::strings().load(engine::files().assetPath("strings.plist")); });
     if (!engine::platform().hasView()) engine::platform().createView("tesselor-pro");
+    strings.get();
     engine::director().setFrameInterval(0.025s);
     shell::routes = allRoutes();
     engine::director().runWithScene(shell::LoadingSence::createScene());

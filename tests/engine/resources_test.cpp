@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "engine/backend/mixer_audio.h"
 #include "engine/scene/label.h"
 #include "engine/scene/tile_map_node.h"
@@ -118,6 +120,26 @@ TEST_F(Resources, ALargePreloadedPictureTakesRoomOnlyWhileItIsNeeded) {
                     textures().load("menubg.png")->bitmap().pixels);
         cache.trim();
     }
+}
+
+TEST_F(Resources, PackedPicturesDecodedTogetherMatchThoseDecodedAlone) {
+    const auto root = support::bakedAssets();
+    std::vector<std::shared_ptr<Texture>> packed;
+    for (const char* name : {"menubg.png", "sunshine.png", "gatebg_1.png", "gatebg_2.png", "yszc_bg.png",
+                             "resultbg.png", "gatebg_3.png", "gatebg_4.png", "gatebg_5.png", "absent.png"}) {
+        packed.push_back(std::make_shared<Texture>(name, root / name, Texture::Packing::IfLarge));
+    }
+    std::vector<const Texture*> all;
+    for (const auto& texture : packed) all.push_back(texture.get());
+    EXPECT_TRUE(std::ranges::all_of(all | std::views::take(9), &Texture::isPacked));
+
+    unpackTogether(all);
+    for (const auto& texture : packed) {
+        EXPECT_FALSE(texture->isPacked()) << texture->name();
+        const Texture alone(texture->name(), root / texture->name(), Texture::Packing::Never);
+        EXPECT_TRUE(texture->bitmap().pixels == alone.bitmap().pixels) << texture->name();
+    }
+    EXPECT_THAT(problems(), Each(HasSubstr("absent.png")));
 }
 
 TEST_F(Resources, EachDamagedFileGetsOneLineAndTheAppGoesOn) {

@@ -1,5 +1,6 @@
 #include "engine/render/canvas.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "engine/render/painter.h"
@@ -49,8 +50,22 @@ Damage Canvas::update(DrawList list, RasterCache& rasters) {
     };
     if (std::equal(list.begin(), list.end(), shown_.begin(), shown_.end(), unchanged)) return {};
     Damage damage = adopt(std::move(list));
+    unpackPicturesIn(damage);
     for (const PixelRect& area : damage) paint(area, rasters);
     return damage;
+}
+
+void Canvas::unpackPicturesIn(const Damage& damage) const {
+    std::vector<const Texture*> pictures;
+    for (const Shown& shown : shown_) {
+        const auto* frame = std::get_if<SpriteFrame>(&shown.item.content);
+        if (!frame || !frame->texture->isPacked() ||
+            std::ranges::find(pictures, frame->texture.get()) != pictures.end())
+            continue;
+        if (std::ranges::any_of(damage, [&](const PixelRect& area) { return overlap(area, shown.bounds); }))
+            pictures.push_back(frame->texture.get());
+    }
+    unpackTogether(pictures);
 }
 
 Damage Canvas::adopt(DrawList list) {

@@ -36,6 +36,8 @@ private:
     /// Takes the list in place of the last one and returns the bounds of all that differs.
     Damage adopt(DrawList list);
     PixelRect boundsOf(const DrawItem& item) const;
+    /// Decodes at once the packed pictures that painting the damage will need.
+    void unpackPicturesIn(const Damage& damage) const;
     void paint(const PixelRect& area, RasterCache& rasters);
 
     Bitmap bitmap_;

@@ -1,5 +1,9 @@
 #include "engine/resource/texture.h"
 
+#include <algorithm>
+#include <future>
+#include <thread>
+
 #include "engine/resource/file_utils.h"
 #include "engine/service/log.h"
 
@@ -55,6 +59,22 @@ const Bitmap& Texture::bitmap() const {
 
 void Texture::pack() {
     if (!packed_.empty()) bitmap_.reset();
+}
+
+void unpackTogether(const std::vector<const Texture*>& textures) {
+    std::vector<const Texture*> packed;
+    std::ranges::copy_if(textures, std::back_inserter(packed), &Texture::isPacked);
+    if (packed.empty()) return;
+    // The calling thread takes the first picture itself.
+    const std::size_t threads = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8);
+    std::vector<std::future<void>> helpers;
+    for (std::size_t first = 1; first < std::min(threads, packed.size()); ++first) {
+        helpers.push_back(std::async(std::launch::async, [&packed, first, threads] {
+            for (std::size_t i = first; i < packed.size(); i += threads) packed[i]->bitmap();
+        }));
+    }
+    for (std::size_t i = 0; i < packed.size(); i += threads) packed[i]->bitmap();
+    for (auto& helper : helpers) helper.get();
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/resource/bitmap.h"
 
@@ -24,6 +25,8 @@ public:
     Size size() const { return size_; }
     /// Empty when the file is missing or damaged.
     const Bitmap& bitmap() const;
+    /// Whether `bitmap()` would have to decode the picture first.
+    bool isPacked() const { return !bitmap_; }
 
     /// What the pixels take up at the moment.
     std::size_t bytes() const { return bitmap_ ? bitmap_->bytes() : 0; }
@@ -41,6 +44,10 @@ private:
 };
 
 using TexturePtr = std::shared_ptr<const Texture>;
+
+/// Decodes the packed ones among these side by side, so that a new screen waits for the slowest
+/// picture rather than for all of them. Each texture must appear once.
+void unpackTogether(const std::vector<const Texture*>& textures);
 
 /// What a sprite shows: a picture, or a rectangle of one.
 struct SpriteFrame {
