@@ -1,5 +1,7 @@
 #include "engine/render/painter.h"
 
+#include "engine/render/turned_picture.h"
+
 namespace engine {
 namespace {
 
@@ -30,7 +32,12 @@ void addRect(cairo_t* context, const Rect& rect) {
 }  // namespace
 
 Painter::Painter(Bitmap& bitmap, const Rect& area, const Transform& sceneToPixels, RasterCache& rasters)
-    : context_(cairo::drawOn(bitmap)), area_(area), toPixels_(sceneToPixels), rasters_(rasters) {
+    : bitmap_(bitmap),
+      context_(cairo::drawOn(bitmap)),
+      area_(area),
+      clip_(area),
+      toPixels_(sceneToPixels),
+      rasters_(rasters) {
     addRect(context_.get(), area);
     cairo_clip(context_.get());
 }
@@ -54,8 +61,10 @@ void Painter::draw(const DrawItem& item, bool morphing) {
 
     cairo_t* context = context_.get();
     cairo_save(context);
+    clip_ = area_;
     if (item.clip) {
-        addRect(context, snapped(toPixels_.bounds(*item.clip)));
+        clip_ = snapped(toPixels_.bounds(*item.clip)).intersection(area_);
+        addRect(context, clip_);
         cairo_clip(context);
     }
     const bool fitted = !morphing && isUpright(transform);
@@ -108,6 +117,13 @@ void Painter::drawText(const TextRun& run, const Transform& transform, float opa
 
 void Painter::drawBitmap(const Bitmap& bitmap, const Transform& transform, float opacity) {
     cairo_t* context = context_.get();
+    if (!isUpright(transform)) {
+        cairo_surface_t* surface = cairo_get_target(context);
+        cairo_surface_flush(surface);
+        paintTurned(bitmap_, clip_, bitmap, transform, opacity);
+        cairo_surface_mark_dirty(surface);
+        return;
+    }
     cairo::setTransform(context, transform);
     cairo_set_source_surface(context, cairo::wrap(bitmap).get(), 0, 0);
     cairo_pattern_set_filter(cairo_get_source(context), CAIRO_FILTER_BILINEAR);

@@ -21,8 +21,11 @@ private:
     void drawText(const TextRun& run, const Transform& transform, float opacity, bool fitted);
     void drawBitmap(const Bitmap& bitmap, const Transform& transform, float opacity);
 
+    Bitmap& bitmap_;
     cairo::Context context_;
     Rect area_;
+    /// The area, less what the item being drawn is clipped to.
+    Rect clip_;
     Transform toPixels_;
     RasterCache& rasters_;
 };
