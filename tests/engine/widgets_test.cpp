@@ -22,6 +22,11 @@ TEST_F(Buttons, ComeBeforeTheLayerUnlessHiddenOrDisabled) {
     lift();
     drag({50, 50}, {90, 50});
     EXPECT_EQ(clicks, 1) << "sliding off takes the click back";
+    press({50, 50});
+    layer().input.releaseTouch();
+    lift();
+    EXPECT_EQ(clicks, 1) << "losing the window takes the click back";
+    EXPECT_FALSE(shows("btn_prev.png"));
     EXPECT_THAT(stage->events, IsEmpty());
 
     group.setVisible(false);

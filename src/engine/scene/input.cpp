@@ -45,7 +45,14 @@ void Input::touchEnded(Vec2 point, Finger finger) {
 }
 
 void Input::releaseTouch() {
-    if (touch_) touchEnded(touch_->point, touch_->finger);
+    if (!touch_) return;
+    // A widget held as the window goes away would act though nobody let go of it. A layer is told
+    // that the touch ended, so that no drag stays half done.
+    if (auto* widget = dynamic_cast<Widget*>(touch_->receiver.lock().get())) {
+        touch_.reset();
+        return widget->onTouchCancelled();
+    }
+    touchEnded(touch_->point, touch_->finger);
 }
 
 void Input::wheel(Vec2 point, float notches) {
