@@ -38,6 +38,8 @@ void play(const host::Options& options) {
     const engine::FileUtils& files = options.engine.files;
     engine::Desktop desktop({"益智百宝箱", files.assetPath("icon.png"), options.engine.winSize});
     engine::MixerAudio audio(files.assetFolder);
+    // Opening the window changes settings that the sound thread reads.
+    desktop.whenViewExists([&audio] { audio.open(); });
     engine::Engine engine(options.engine, desktop, audio);
     offerActivity(engine.bridge);
     desktop.run(engine, app::nativeEntry());

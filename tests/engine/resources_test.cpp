@@ -150,6 +150,7 @@ TEST_F(Resources, EachDamagedFileGetsOneLineAndTheAppGoesOn) {
     open(std::make_shared<Scene>(layer));
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
     MixerAudio mixer(files().assetFolder);
+    mixer.open();
     for (int again = 0; again < 2; ++again) {
         layer->addChild(std::make_shared<Sprite>("ball.png"));
         layer->addChild(std::make_shared<Label>("字" + strings().text("loading"), Font{names[1]}));

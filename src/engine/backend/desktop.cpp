@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <stdexcept>
+#include <utility>
 
 #include <glib.h>
 
@@ -64,6 +65,12 @@ void Desktop::createView(const std::string& name) {
 
     window_ = std::make_unique<Window>(look_.title, look_.icon, look_.sceneSize);
     SDL_StopTextInput();
+    for (const auto& then : std::exchange(whenViewExists_, {})) then();
+}
+
+void Desktop::whenViewExists(std::function<void()> then) {
+    if (window_) return then();
+    whenViewExists_.push_back(std::move(then));
 }
 
 void Desktop::run(Engine& engine, Application& application) {

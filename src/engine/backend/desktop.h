@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "engine/application.h"
 #include "engine/engine.h"
 
@@ -29,6 +32,8 @@ public:
     bool hasView() const override { return window_ != nullptr; }
     /// Throws `std::runtime_error` when there is no display.
     void createView(const std::string& name) override;
+    /// Runs `then` once the window is open, when SDL's settings are final and other threads may use SDL.
+    void whenViewExists(std::function<void()> then);
     std::time_t now() const override { return std::time(nullptr); }
     void openUrl(const std::string& url) override;
     std::string clipboardText() override;
@@ -40,6 +45,7 @@ private:
     Look look_;
     ContextAttributes attributes_;
     std::unique_ptr<Window> window_;
+    std::vector<std::function<void()>> whenViewExists_;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/backend/mixer_audio.h"
 
 #include <map>
+#include <utility>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -88,14 +89,18 @@ private:
     std::size_t bytes_ = 0;
 };
 
-MixerAudio::MixerAudio(std::filesystem::path folder) {
+MixerAudio::MixerAudio(std::filesystem::path folder) : folder_(std::move(folder)) {
     // SDL's subsystems may only be started from one thread.
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-    worker_.post([this, folder = std::move(folder)] {
+    initialised_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+}
+
+void MixerAudio::open() {
+    if (!initialised_ || std::exchange(opened_, true)) return;
+    worker_.post([this] {
         std::this_thread::sleep_for(headStart);
         if (!mix().isComplete()) return log::problem("SDL2_mixer", "cannot be loaded, so there is no sound");
         if (mix().OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, 2, bufferFrames) == 0) {
-            device_ = std::make_unique<Device>(folder);
+            device_ = std::make_unique<Device>(folder_);
         }
     });
 }

@@ -15,6 +15,10 @@ public:
     explicit MixerAudio(std::filesystem::path folder);
     ~MixerAudio() override;
 
+    /// Opens the device in the background; until then nothing is heard. Its threads read SDL's settings,
+    /// so this waits until whoever changes them has done so.
+    void open();
+
     void playMusic(const std::string& name) override;
     void stopMusic() override;
     void setMusicVolume(float volume) override;
@@ -30,6 +34,9 @@ private:
 
     void post(std::function<void(Device&)> job);
 
+    std::filesystem::path folder_;
+    bool initialised_ = false;
+    bool opened_ = false;
     /// Used by the worker alone; null without a sound device.
     std::unique_ptr<Device> device_;
     Worker worker_;
