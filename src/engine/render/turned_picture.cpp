@@ -29,10 +29,10 @@ class Sampler {
 public:
     explicit Sampler(const Bitmap& picture) : picture_(picture), alpha_(picture.opaque ? 0xFF000000 : 0) {}
 
-    /// At a fixed-point position measured from the centre of the first pixel; nothing beyond the edges.
-    std::uint32_t at(std::int32_t u, std::int32_t v) const {
-        const int x = u >> fraction;
-        const int y = v >> fraction;
+    /// At a fixed-point position measured from the centre of the first pixel, which `covers`.
+    std::uint32_t at(std::int64_t u, std::int64_t v) const {
+        const int x = int(u >> fraction);
+        const int y = int(v >> fraction);
         std::uint32_t topLeft, topRight, bottomLeft, bottomRight;
         if (x >= 0 && y >= 0 && x + 1 < picture_.width && y + 1 < picture_.height) {
             const std::uint32_t* top = picture_.pixels.data() + std::size_t(y) * picture_.width + x;
@@ -61,9 +61,9 @@ public:
     }
 
     /// Whether a position lies where some of the picture shows.
-    bool covers(std::int32_t u, std::int32_t v) const {
-        const int x = u >> fraction;
-        const int y = v >> fraction;
+    bool covers(std::int64_t u, std::int64_t v) const {
+        const std::int64_t x = u >> fraction;
+        const std::int64_t y = v >> fraction;
         return x >= -1 && x < picture_.width && y >= -1 && y < picture_.height;
     }
 
@@ -116,17 +116,18 @@ void paintTurned(Bitmap& target, const Rect& clip, const Bitmap& picture, const 
 
     const Sampler sampler(picture);
     const std::uint32_t strength = std::uint32_t(std::lround(std::min(opacity, 1.f) * 255));
-    const std::int32_t acrossU = std::int32_t(std::lround(back.xAxis.x * one));
-    const std::int32_t acrossV = std::int32_t(std::lround(back.xAxis.y * one));
+    const std::int64_t acrossU = std::llround(double(back.xAxis.x) * one);
+    const std::int64_t acrossV = std::llround(double(back.xAxis.y) * one);
     for (int y = int(std::floor(outline.y)); y < int(std::ceil(outline.maxY())); ++y) {
         const auto [left, right] = crossing(corners, float(y) + 0.5f);
-        const int first = std::max(int(std::floor(left)), int(area.x));
-        const int last = std::min(int(std::ceil(right)), int(area.maxX()));
+        if (!(left <= right)) continue;
+        const int first = int(std::max(std::floor(left), area.x));
+        const int last = int(std::min(std::ceil(right), area.maxX()));
         if (first >= last) continue;
         // Pixel centres map to the picture; its own pixel centres lie half a pixel in.
         const Vec2 start = back.apply({float(first) + 0.5f, float(y) + 0.5f}) - Vec2{0.5f, 0.5f};
-        std::int32_t u = std::int32_t(std::lround(start.x * one));
-        std::int32_t v = std::int32_t(std::lround(start.y * one));
+        std::int64_t u = std::llround(double(start.x) * one);
+        std::int64_t v = std::llround(double(start.y) * one);
         std::uint32_t* row = target.pixels.data() + std::size_t(y) * target.width;
         for (int x = first; x < last; ++x, u += acrossU, v += acrossV) {
             if (!sampler.covers(u, v)) continue;
