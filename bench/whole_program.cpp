@@ -27,23 +27,34 @@ struct Launch {
     double megabytes = 0;
 };
 
-/// From starting the process until `isShown` sees its picture on the display.
-Launch measureLaunch(const VirtualDisplay& display, const Process::Words& command, Vec2 probe,
-                     const std::function<bool(engine::Color)>& isShown) {
+struct Starter {
+    Process::Words command;
+    /// Whether the probe shows that the program has drawn what it is timed to.
+    std::function<bool(engine::Color)> isShown;
     std::vector<double> times;
     double peak = 0;
+};
+
+/// From starting each process until `isShown` sees its picture on the display. The programs take turns,
+/// so that the machine's ups and downs fall on both alike.
+std::vector<Launch> measureLaunches(const VirtualDisplay& display, std::vector<Starter> starters,
+                                    Vec2 probe) {
     for (int run = 0; run < 9; ++run) {
-        support::eventually([&] { return display.colorAt(probe) == engine::black; });
-        std::optional<Process> process;
-        times.push_back(millisecondsOf([&] {
-            process.emplace(command, environment(display));
-            if (!support::eventually([&] { return isShown(display.colorAt(probe)); })) {
-                throw std::runtime_error(command[0] + " showed nothing: " + process->output());
-            }
-        }));
-        peak = megabytes(process->pid(), "VmHWM");
+        for (Starter& starter : starters) {
+            support::eventually([&] { return display.colorAt(probe) == engine::black; });
+            std::optional<Process> process;
+            starter.times.push_back(millisecondsOf([&] {
+                process.emplace(starter.command, environment(display));
+                if (!support::eventually([&] { return starter.isShown(display.colorAt(probe)); })) {
+                    throw std::runtime_error(starter.command[0] + " showed nothing: " + process->output());
+                }
+            }));
+            starter.peak = megabytes(process->pid(), "VmHWM");
+        }
     }
-    return {median(times), peak};
+    std::vector<Launch> launches;
+    for (const Starter& starter : starters) launches.push_back({median(starter.times), starter.peak});
+    return launches;
 }
 
 void clickAndWait(const VirtualDisplay& display, Vec2 percent) {
@@ -81,10 +92,14 @@ void measureWholeProgram(const VirtualDisplay& display) {
 
     // The red face of the exit button, which the loading screen does not have.
     const Vec2 probe = onDisplay({5.5f, 7.3f});
-    const Launch floor = measureLaunch(display, {VORPELD_BARE_WINDOW, support::bakedAssets() / "menubg.png"},
-                                       probe, [](engine::Color color) { return color != engine::black; });
-    const Launch launch = measureLaunch(display, command, probe,
-                                        [](engine::Color color) { return color.r > 200 && color.g < 130; });
+    const auto launches =
+        measureLaunches(display,
+                        {{{VORPELD_BARE_WINDOW, support::bakedAssets() / "menubg.png"},
+                          [](engine::Color color) { return color != engine::black; }},
+                         {command, [](engine::Color color) { return color.r > 200 && color.g < 130; }}},
+                        probe);
+    const Launch& floor = launches[0];
+    const Launch& launch = launches[1];
     reportRatio("launch to the main menu", launch.milliseconds, floor.milliseconds, 2);
 
     const Process app(command, environment(display));
