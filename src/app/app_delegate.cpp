@@ -26,9 +26,11 @@ void AppDelegate::onChooseContextAttributes() {
 }
 
 bool AppDelegate::onLaunch() {
-    // The table takes about as long to read as the window to open, and neither needs the other.
+    // The table and the first background take about as long to read as the window to open, and none of
+    // them needs the others.
     auto strings = std::async(std::launch::async,
                               [] { engine::strings().load(engine::files().assetPath("strings.plist")); });
+    shell::LoadingSence::prefetchBackground();
     if (!engine::platform().hasView()) engine::platform().createView("tesselor-pro");
     strings.get();
     engine::director().setFrameInterval(0.025s);

@@ -34,10 +34,16 @@ std::vector<std::string> sharedPictures() {
     return names;
 }
 
+constexpr const char* background = "menubg.png";
+
 }  // namespace
 
+void LoadingSence::prefetchBackground() {
+    engine::textures().prefetch(background);
+}
+
 bool LoadingSence::init() {
-    ui::background(*this, "menubg.png");
+    ui::background(*this, background);
     ui::label(*this, ui::text("loading"), {.size = 30}, {.at = {50, 55}});
     progressLabel_ = &ui::label(*this, "0%", {.size = 30}, {.at = {50, 48}});
 

@@ -15,6 +15,8 @@ public:
     /// Puts the question database into the writable folder unless one is there. It runs on a thread of
     /// its own and may outlive the screen.
     static void preDBThread(const engine::FileUtils& files);
+    /// Starts decoding the screen's background, which can be done while the window opens.
+    static void prefetchBackground();
 
     bool init() override;
 

@@ -122,6 +122,23 @@ TEST_F(Resources, ALargePreloadedPictureTakesRoomOnlyWhileItIsNeeded) {
     }
 }
 
+TEST_F(Resources, APrefetchedPictureIsTheOneThatALoadOrAPreloadGets) {
+    Mailbox mailbox;
+    TextureCache cache(support::bakedAssets(), mailbox);
+    cache.prefetch("menubg.png");
+    cache.prefetch("btn_exit.png");
+    const TexturePtr loaded = cache.load("menubg.png");
+    EXPECT_FALSE(loaded->isPacked());
+    EXPECT_TRUE(loaded->bitmap().pixels == textures().load("menubg.png")->bitmap().pixels);
+
+    TexturePtr preloaded;
+    cache.preload("btn_exit.png", [&](const TexturePtr& texture) { preloaded = texture; });
+    cache.waitForPreloads();
+    mailbox.deliver();
+    EXPECT_EQ(cache.load("btn_exit.png"), preloaded);
+    EXPECT_EQ(cache.load("menubg.png"), loaded);
+}
+
 TEST_F(Resources, PackedPicturesDecodedTogetherMatchThoseDecodedAlone) {
     const auto root = support::bakedAssets();
     std::vector<std::shared_ptr<Texture>> packed;

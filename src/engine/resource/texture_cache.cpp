@@ -19,6 +19,7 @@ TextureCache::TextureCache(std::filesystem::path folder, Mailbox& mailbox, std::
 
 TexturePtr TextureCache::load(const std::string& name) {
     Entry& entry = entries_[name];
+    if (!entry.texture) entry.texture = prefetched(name);
     if (!entry.texture)
         entry.texture = std::make_shared<Texture>(name, folder_ / name, Texture::Packing::Never);
     entry.lastUse = ++uses_;
@@ -30,12 +31,28 @@ TexturePtr TextureCache::find(const std::string& name) const {
     return found == entries_.end() ? nullptr : found->second.texture;
 }
 
+void TextureCache::prefetch(const std::string& name) {
+    if (entries_.contains(name) || prefetched_.contains(name)) return;
+    auto task =
+        std::make_shared<std::packaged_task<std::shared_ptr<Texture>()>>([name, file = folder_ / name] {
+            return std::make_shared<Texture>(name, file, Texture::Packing::Never);
+        });
+    prefetched_.emplace(name, task->get_future());
+    loader_.post([task] { (*task)(); });
+}
+
+std::shared_ptr<Texture> TextureCache::prefetched(const std::string& name) {
+    auto found = prefetched_.extract(name);
+    return found ? found.mapped().get() : nullptr;
+}
+
 void TextureCache::preload(const std::string& name, Completion completion) {
     auto cached = entries_.contains(name) ? entries_.at(name).texture : nullptr;
     loader_.post([this, name, texture = std::move(cached), completion = std::move(completion)]() mutable {
         if (!texture) texture = std::make_shared<Texture>(name, folder_ / name, Texture::Packing::IfLarge);
         mailbox_.post([this, name, texture, completion] {
             Entry& entry = entries_[name];
+            if (!entry.texture) entry.texture = prefetched(name);
             if (!entry.texture) entry.texture = texture;
             entry.preloaded = true;
             completion(entry.texture);

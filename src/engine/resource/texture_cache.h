@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <unordered_map>
 
 #include "engine/resource/texture.h"
@@ -24,6 +25,8 @@ public:
     /// Loads in the background and keeps the picture for good, a large one packed. `completion` runs in
     /// a later frame, whatever came of the load.
     void preload(const std::string& name, Completion completion);
+    /// Starts reading and decoding a picture on the loader, for a `load` that is to come soon.
+    void prefetch(const std::string& name);
     /// Blocks until every preload has its completion waiting for the next frame.
     void waitForPreloads(Seconds atMost = 1h) { loader_.waitUntilIdle(atMost); }
 
@@ -40,7 +43,11 @@ private:
     std::filesystem::path folder_;
     Mailbox& mailbox_;
     std::size_t budget_;
+    /// The texture of a prefetched picture, unless another way of loading it came first.
+    std::shared_ptr<Texture> prefetched(const std::string& name);
+
     std::unordered_map<std::string, Entry> entries_;
+    std::unordered_map<std::string, std::future<std::shared_ptr<Texture>>> prefetched_;
     std::uint64_t uses_ = 0;
     Worker loader_;
 };
