@@ -53,6 +53,7 @@ std::vector<Launch> measureLaunches(const VirtualDisplay& display, std::vector<S
         }
     }
     std::vector<Launch> launches;
+    launches.reserve(starters.size());
     for (const Starter& starter : starters) launches.push_back({median(starter.times), starter.peak});
     return launches;
 }

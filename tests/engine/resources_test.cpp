@@ -1,5 +1,3 @@
-#include <ranges>
-
 #include "engine/backend/mixer_audio.h"
 #include "engine/scene/label.h"
 #include "engine/scene/tile_map_node.h"
@@ -146,9 +144,9 @@ TEST_F(Resources, PackedPicturesDecodedTogetherMatchThoseDecodedAlone) {
                              "resultbg.png", "gatebg_3.png", "gatebg_4.png", "gatebg_5.png", "absent.png"}) {
         packed.push_back(std::make_shared<Texture>(name, root / name, Texture::Packing::IfLarge));
     }
-    std::vector<const Texture*> all;
-    for (const auto& texture : packed) all.push_back(texture.get());
-    EXPECT_TRUE(std::ranges::all_of(all | std::views::take(9), &Texture::isPacked));
+    std::vector<const Texture*> all(packed.size());
+    std::ranges::transform(packed, all.begin(), &std::shared_ptr<Texture>::get);
+    EXPECT_TRUE(std::all_of(all.begin(), all.end() - 1, std::mem_fn(&Texture::isPacked)));
 
     unpackTogether(all);
     for (const auto& texture : packed) {
