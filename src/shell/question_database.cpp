@@ -27,6 +27,8 @@ void waitForQuestionDatabaseCopy() {
 bool ResourcesDbSqliteManager::openSqliteDatebase() {
     waitForQuestionDatabaseCopy();
     db_ = sqlite::open(engine::files().writablePath(questionDatabase), SQLITE_OPEN_READONLY);
+    // A search reads the whole table. Mapped, its pages need no copy and no call to the system each.
+    if (db_) sqlite3_exec(db_.get(), "PRAGMA mmap_size = 268435456", nullptr, nullptr, nullptr);
     return db_ != nullptr;
 }
 
