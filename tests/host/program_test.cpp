@@ -120,6 +120,9 @@ TEST_F(Program, KilledAtAnyMomentOfItsStartItStartsAgainAndHasLostNothing) {
         EXPECT_EQ(next.wait(), 0);
         EXPECT_EQ(next.output(), "");
         EXPECT_TRUE(engine::readFile(copy) == questions);
+        EXPECT_FALSE(std::ranges::any_of(fs::directory_iterator(data), [](const auto& entry) {
+            return entry.path().filename().string().starts_with("velmo_v2.db.draft");
+        })) << "a draft of a killed copy is left over";
         EXPECT_EQ(stored("isConsentPending"), 1);
     }
 }
