@@ -1,5 +1,6 @@
 #include <gdk-pixbuf/gdk-pixbuf.h>
 
+#include "bake/art/render.h"
 #include "bake/art/studio.h"
 #include "bake/core/owned.h"
 #include "workshop.h"
@@ -66,7 +67,23 @@ TEST_F(Art, PicturesHaveTheirColoursAndAlphaOnlyWhereNeeded) {
                 testing::ElementsAre(testing::Lt(150), testing::Gt(150), testing::_, 255));
 
     write("art/palette.tsv", "red\t#EE0000\t#800000\n");
-    EXPECT_EQ(bake().baked, 2);
+    EXPECT_EQ(bake().baked, 2 * std::ssize(kDensities));
+}
+
+TEST_F(Art, DenserPicturesAreDrawnAgainRatherThanEnlarged) {
+    // An edge half way across a pixel of the design is a whole pixel's edge at twice the density.
+    write("art/game/half.svg", R"(<rect width="4.5" height="{{h}}" fill="#000000"/>)");
+    write("art/game/pictures.tsv", "half.png\t9x3\thalf\n");
+    ASSERT_THAT(bake().problems, testing::IsEmpty());
+    const auto alphaAt = [this](const std::string& name, int x) {
+        const Owned<GdkPixbuf, g_object_unref> image(gdk_pixbuf_new_from_file(output(name).c_str(), nullptr));
+        if (!image) return -1;
+        EXPECT_EQ(gdk_pixbuf_get_width(image.get()), name.starts_with("2x/") ? 18 : 9) << name;
+        return int(gdk_pixbuf_read_pixels(image.get())[x * gdk_pixbuf_get_n_channels(image.get()) + 3]);
+    };
+    EXPECT_NEAR(alphaAt("half.png", 4), 128, 2);
+    EXPECT_EQ(alphaAt("2x/half.png", 8), 255);
+    EXPECT_EQ(alphaAt("2x/half.png", 9), 0);
 }
 
 TEST_F(Art, CentredTextStaysCentredWhenStretched) {

@@ -29,7 +29,7 @@ std::vector<Name> namesOf(const std::string& pattern) {
     return names;
 }
 
-Recipe recipeOf(const Row& row, Values values, Studio& studio) {
+Drawing drawingOf(const Row& row, Values values, Studio& studio) {
     row.expectCells(3, 4);
     const Size size = toSize(row.cells[1]);
     values["w"] = std::to_string(size.width);
@@ -39,7 +39,7 @@ Recipe recipeOf(const Row& row, Values values, Studio& studio) {
     }
     const std::string name = substitute(row.cells[2], values, studio.palette());
     try {
-        return pictureOf(studio.draw(row.where.file.parent_path(), name, size, values), size);
+        return {studio.draw(row.where.file.parent_path(), name, size, values), size};
     } catch (const SourceError& error) {
         // A shared template usually fails over the values it was given, so name the row as well.
         throw SourceError(row.where, error.what());
@@ -48,7 +48,7 @@ Recipe recipeOf(const Row& row, Values values, Studio& studio) {
 
 void planRow(Plan& plan, const Row& row, Studio& studio) {
     for (const Name& name : namesOf(row.cells[0])) {
-        plan.add(name.file, row.where, [&] { return recipeOf(row, name.values, studio); });
+        addPicture(plan, name.file, row.where, [&] { return drawingOf(row, name.values, studio); });
     }
 }
 

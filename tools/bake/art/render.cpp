@@ -1,6 +1,7 @@
 #include "bake/art/render.h"
 
 #include <algorithm>
+#include <optional>
 #include <sstream>
 
 #include <fmt/format.h>
@@ -45,7 +46,7 @@ std::string prepared(const std::string& svg) {
     throw std::runtime_error(error ? std::string(trim(error->message)) : "cannot draw the picture");
 }
 
-void render(const std::string& svg, Size size, const fs::path& file) {
+void render(const std::string& svg, Size size, int density, const fs::path& file) {
     const std::string whole = prepared(svg);
     const Owned<GInputStream, g_object_unref> stream(
         g_memory_input_stream_new_from_data(whole.data(), std::ssize(whole), nullptr));
@@ -55,19 +56,43 @@ void render(const std::string& svg, Size size, const fs::path& file) {
         rsvg_handle_new_from_stream_sync(stream.get(), nullptr, RSVG_HANDLE_FLAG_UNLIMITED, nullptr, &error));
     if (!handle) fail(error);
 
+    const int width = size.width * density;
+    const int height = size.height * density;
     const Owned<cairo_surface_t, cairo_surface_destroy> surface(
-        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.width, size.height));
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
     const Owned<cairo_t, cairo_destroy> cairo(cairo_create(surface.get()));
-    const RsvgRectangle viewport{0, 0, static_cast<double>(size.width), static_cast<double>(size.height)};
+    // The document keeps its size in design pixels and is scaled to fill the surface.
+    const RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
     if (!rsvg_handle_render_document(handle.get(), cairo.get(), &viewport, &error)) fail(error);
     writeImage(surface.get(), file);
 }
 
 }  // namespace
 
-Recipe pictureOf(const std::string& fragment, Size size) {
-    const std::string svg = fmt::format(kDocument, size.width, size.height, kTextFont, fragment);
-    return {svg, [svg, size](const fs::path& file) { render(svg, size, file); }};
+Recipe pictureOf(const Drawing& drawing, int density) {
+    const Size size = drawing.size;
+    const std::string svg = fmt::format(kDocument, size.width, size.height, kTextFont, drawing.fragment);
+    // The same drawing makes another file at another density.
+    const std::string inputs = density == 1 ? svg : fmt::format("{}x {}", density, svg);
+    return {inputs, [svg, size, density](const fs::path& file) { render(svg, size, density, file); }};
+}
+
+std::string atDensity(const std::string& name, int density) {
+    return density == 1 ? name : fmt::format("{}x/{}", density, name);
+}
+
+void addPicture(Plan& plan, const std::string& name, const Where& where,
+                const std::function<Drawing()>& draw) {
+    std::optional<Drawing> drawing;
+    const size_t problems = plan.problems().size();
+    for (const int density : kDensities) {
+        // A drawing that failed has been reported once, which is enough.
+        if (plan.problems().size() > problems) return;
+        plan.add(atDensity(name, density), where, [&] {
+            if (!drawing) drawing = draw();
+            return pictureOf(*drawing, density);
+        });
+    }
 }
 
 }  // namespace bake

@@ -45,7 +45,7 @@ void writeSheet(const fs::path& sheet, const std::vector<fs::path>& pictures, in
         svg += fmt::format(R"svg(<g transform="translate({} {})">{}</g>)svg", kGap + i % columns * step.width,
                            kGap + i / columns * step.height, drawCell(pictures[i], cell));
     }
-    pictureOf(svg, size).make(sheet);
+    pictureOf({svg, size}).make(sheet);
 }
 
 }  // namespace bake

@@ -133,7 +133,8 @@ Outcome bakeInto(const fs::path& folder, const Plan& plan, const std::string& ed
         if (problem.empty()) {
             ledger[job->output] = stampOf(fingerprint, folder / job->output);
             ++outcome.baked;
-        } else {
+        } else if (std::ranges::find(outcome.problems, problem) == outcome.problems.end()) {
+            // A drawing fails alike at every density.
             outcome.problems.push_back(problem);
         }
         if (progress) progress(++done, due.size());

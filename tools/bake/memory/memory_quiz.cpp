@@ -42,8 +42,8 @@ void addMemoryQuiz(Plan& plan, Strings& strings) {
                 questions.add(question.text, row);
                 addQuestion(strings, question, level, number, row);
             }
-            plan.add(fmt::format("game599_{}.jpg", level), row.where, [&] {
-                return pictureOf(memory::paint(scene, catalogue, studio, folder), memory::kSceneSize);
+            addPicture(plan, fmt::format("game599_{}.jpg", level), row.where, [&] {
+                return Drawing{memory::paint(scene, catalogue, studio, folder), memory::kSceneSize};
             });
         });
 }

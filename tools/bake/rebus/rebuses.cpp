@@ -40,9 +40,8 @@ void planRebuses(Plan& plan) {
     std::vector<Puzzle> puzzles;
     readContent(plan, "picture_idioms.tsv", {.cells = 3}, [&](const Row& row, int level) {
         const rebus::Rebus& rebus = puzzles.emplace_back(readPuzzle(row, puzzles)).rebus;
-        plan.add(fmt::format("game596_obj_{}.jpg", level), row.where, [&] {
-            return pictureOf(rebus::paint(rebus, kSide, studio, art / "picture_idioms/rebus"),
-                             {kSide, kSide});
+        addPicture(plan, fmt::format("game596_obj_{}.jpg", level), row.where, [&] {
+            return Drawing{rebus::paint(rebus, kSide, studio, art / "picture_idioms/rebus"), {kSide, kSide}};
         });
     });
     if (2 * std::ranges::count(puzzles, kMostWrittenOut, &Puzzle::writtenOut) > std::ssize(puzzles)) {
