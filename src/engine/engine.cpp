@@ -26,6 +26,13 @@ Engine::Engine(EngineSettings chosen, Platform& platform, Audio& audio)
       textures(settings.files.assetFolder, mailbox),
       input(director) {
     current = this;
+    fitPicturesTo(settings.winSize);
+}
+
+void Engine::fitPicturesTo(Size pixels) {
+    const float scale =
+        std::max(pixels.width / settings.designSize.width, pixels.height / settings.designSize.height);
+    textures.setDensity(TextureCache::densityFor(scale));
 }
 
 Engine::~Engine() {

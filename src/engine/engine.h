@@ -15,6 +15,9 @@ namespace engine {
 
 struct EngineSettings {
     Size winSize{480, 800};
+    /// The window size that pictures are drawn for at their first density. A window with more pixels
+    /// takes them at a higher one.
+    Size designSize{480, 800};
     FileUtils files;
     std::string caFile;
 };
@@ -27,6 +30,9 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
     ~Engine();
+
+    /// Has the pictures drawn for a window of this many pixels.
+    void fitPicturesTo(Size pixels);
 
     /// One frame, without drawing: completions from other threads, then actions and timers.
     void step(Seconds dt);

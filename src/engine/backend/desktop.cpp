@@ -93,6 +93,7 @@ void Desktop::run(Engine& engine, Application& application) {
         const auto now = Clock::now();
         due = std::max(due, now - (mostStepsAFrame - 1) * interval);
         for (; due <= now; due += interval) engine.step(director.frameInterval());
+        keepPicturesSharp(engine);
         window_->show(director.describe());
         // Events are taken as they come: a key press can only be read while its keymap still holds.
         for (SDL_Event event; Clock::now() < due;) {
@@ -102,6 +103,15 @@ void Desktop::run(Engine& engine, Application& application) {
         }
     }
     window_.reset();
+}
+
+void Desktop::keepPicturesSharp(Engine& engine) {
+    engine.fitPicturesTo(window_->viewSize());
+    // Pictures that took on another density look the same to the scenes, which would paint nothing anew.
+    if (const auto changeovers = engine.textures.changeovers(); changeovers != changeovers_) {
+        changeovers_ = changeovers;
+        window_->repaint();
+    }
 }
 
 void Desktop::handle(const SDL_Event& event, Engine& engine, Application& application) {

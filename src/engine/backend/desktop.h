@@ -41,11 +41,14 @@ public:
 
 private:
     void handle(const SDL_Event& event, Engine& engine, Application& application);
+    /// Follows the window's size with the density of the pictures.
+    void keepPicturesSharp(Engine& engine);
 
     Look look_;
     ContextAttributes attributes_;
     std::unique_ptr<Window> window_;
     std::vector<std::function<void()>> whenViewExists_;
+    std::uint64_t changeovers_ = 0;
 };
 
 }  // namespace engine

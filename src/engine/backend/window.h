@@ -15,10 +15,14 @@ public:
     bool show(Frame frame);
     /// The window system has lost or resized the picture.
     void invalidate() { stale_ = true; }
+    /// Paints the next frame afresh, also where its scene says nothing changed.
+    void repaint() { renderer_.reset(); }
 
     /// From the coordinates of mouse events to the scene's.
     Transform toScene() const;
     Size size() const;
+    /// The pixels that the scene fills, less the bars around it.
+    Size viewSize() const { return viewport(size()).size(); }
 
 private:
     /// Where the picture lies in an area of that size.

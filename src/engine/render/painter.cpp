@@ -93,7 +93,8 @@ void Painter::drawPicture(const SpriteFrame& frame, const Transform& transform, 
             opacity);
         return;
     }
-    const float scale = std::min(coarseScale(transform, 2), 1.f);
+    // No finer than the picture's own pixels.
+    const float scale = std::min(coarseScale(transform, 2), float(frame.texture->density()));
     const Bitmap& bitmap =
         rasters_.picture(frame, int(std::ceil(size.width * scale)), int(std::ceil(size.height * scale)));
     const Vec2 back{size.width / float(bitmap.width), size.height / float(bitmap.height)};

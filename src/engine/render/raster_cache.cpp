@@ -42,7 +42,11 @@ const Bitmap& RasterCache::obtain(const Key& key, const std::shared_ptr<const vo
 
 const Bitmap& RasterCache::picture(const SpriteFrame& frame, int width, int height) {
     const Bitmap& source = frame.texture->bitmap();
-    const Rect& part = frame.rect;
+    // The frame is in design pixels. The key takes the part in the bitmap's own, which differ from one
+    // density to the next, as the bitmap itself does.
+    const auto density = float(frame.texture->density());
+    const Rect part{frame.rect.x * density, frame.rect.y * density, frame.rect.width * density,
+                    frame.rect.height * density};
     if (part == Rect::of(source.size()) && width == source.width && height == source.height) return source;
     return obtain({frame.texture.get(), part.x, part.y, part.width, part.height, width, height},
                   frame.texture, [&] { return reduced(source, part, width, height); });

@@ -10,7 +10,7 @@
 namespace engine {
 namespace {
 
-// Backgrounds, cards and panels lie above this many pixels; buttons and badges below.
+// Backgrounds, cards and panels lie above this many design pixels; buttons and badges below.
 constexpr float largeArea = 25'000;
 
 /// No size for anything but a PNG.
@@ -30,15 +30,16 @@ Size sizeInHeader(std::string_view png) {
 Texture::Texture(std::string name, Bitmap bitmap)
     : name_(std::move(name)), size_(bitmap.size()), bitmap_(std::move(bitmap)) {}
 
-Texture::Texture(std::string name, std::filesystem::path file, Packing packing)
-    : name_(std::move(name)), file_(std::move(file)) {
+Texture::Texture(std::string name, std::filesystem::path file, Packing packing, int density)
+    : name_(std::move(name)), file_(std::move(file)), density_(density) {
     std::string contents = readFile(file_).value_or("");
-    size_ = sizeInHeader(contents);
+    const Size pixels = sizeInHeader(contents);
+    size_ = {pixels.width / float(density_), pixels.height / float(density_)};
     if (packing == Packing::IfLarge && size_.width * size_.height > largeArea) {
         packed_ = std::move(contents);
     } else {
         bitmap_ = decode(contents);
-        size_ = bitmap_->size();
+        size_ = {float(bitmap_->width) / float(density_), float(bitmap_->height) / float(density_)};
     }
 }
 
@@ -52,13 +53,22 @@ const Bitmap& Texture::bitmap() const {
     if (!bitmap_) {
         bitmap_ = decode(packed_);
         // Frames were cut by the header's size, and must never reach beyond the pixels.
-        if (bitmap_->size() != size_) bitmap_ = Bitmap{};
+        if (bitmap_->size() != Size{size_.width * float(density_), size_.height * float(density_)})
+            bitmap_ = Bitmap{};
     }
     return *bitmap_;
 }
 
 void Texture::pack() {
     if (!packed_.empty()) bitmap_.reset();
+}
+
+void Texture::adopt(Texture&& other) {
+    file_ = std::move(other.file_);
+    packed_ = std::move(other.packed_);
+    size_ = other.size_;
+    density_ = other.density_;
+    bitmap_ = std::move(other.bitmap_);
 }
 
 void unpackTogether(const std::vector<const Texture*>& textures) {

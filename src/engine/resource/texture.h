@@ -13,17 +13,24 @@ namespace engine {
 ///
 /// Pixels take twenty times the room of their file, so a picture can be held packed: it has its size,
 /// and is decoded when it is first painted.
+///
+/// A picture may be drawn at a higher density than the design's: with two pixels to a design pixel, for
+/// instance. Its size and every part of it that a caller names are in design pixels all the same, so
+/// that layout and touches do not depend on the density; only the bitmap has more pixels.
 class Texture {
 public:
     enum class Packing { Never, IfLarge };
 
     Texture(std::string name, Bitmap bitmap);
     /// A file that cannot be used is reported.
-    Texture(std::string name, std::filesystem::path file, Packing packing);
+    Texture(std::string name, std::filesystem::path file, Packing packing, int density = 1);
 
     const std::string& name() const { return name_; }
+    /// In design pixels.
     Size size() const { return size_; }
-    /// Empty when the file is missing or damaged.
+    /// Pixels of the bitmap to a design pixel.
+    int density() const { return density_; }
+    /// Empty when the file is missing or damaged. It is `density()` times `size()` large.
     const Bitmap& bitmap() const;
     /// Whether `bitmap()` would have to decode the picture first.
     bool isPacked() const { return !bitmap_; }
@@ -32,6 +39,9 @@ public:
     std::size_t bytes() const { return bitmap_ ? bitmap_->bytes() : 0; }
     /// Frees the pixels of a picture that came packed.
     void pack();
+    /// Takes over the file and pixels of the same picture at another density. Those who show this
+    /// texture then show the other pixels, without having to be told.
+    void adopt(Texture&& other);
 
 private:
     Bitmap decode(std::string_view contents) const;
@@ -40,6 +50,7 @@ private:
     std::filesystem::path file_;
     std::string packed_;
     Size size_;
+    int density_ = 1;
     mutable std::optional<Bitmap> bitmap_;
 };
 

@@ -1,5 +1,7 @@
 #include "engine/resource/texture_cache.h"
 
+#include <cmath>
+
 namespace engine {
 
 SpriteFrame SpriteFrame::whole(const std::string& picture) {
@@ -11,6 +13,12 @@ SpriteFrame SpriteFrame::cut(const std::string& picture, const Rect& rect) {
     return {textures().load(picture), rect};
 }
 
+int TextureCache::densityFor(float scale) {
+    // A window a rounding error larger than the design needs no denser pictures.
+    constexpr float tolerance = 1e-3f;
+    return std::clamp(int(std::ceil(scale - tolerance)), 1, densest);
+}
+
 TextureCache::TextureCache(std::filesystem::path folder, Mailbox& mailbox, std::size_t budget)
     : folder_(std::move(folder)),
       mailbox_(mailbox),
@@ -20,8 +28,7 @@ TextureCache::TextureCache(std::filesystem::path folder, Mailbox& mailbox, std::
 TexturePtr TextureCache::load(const std::string& name) {
     Entry& entry = entries_[name];
     if (!entry.texture) entry.texture = prefetched(name);
-    if (!entry.texture)
-        entry.texture = std::make_shared<Texture>(name, folder_ / name, Texture::Packing::Never);
+    if (!entry.texture) entry.texture = read(name, Texture::Packing::Never, density_);
     entry.lastUse = ++uses_;
     return entry.texture;
 }
@@ -33,10 +40,8 @@ TexturePtr TextureCache::find(const std::string& name) const {
 
 void TextureCache::prefetch(const std::string& name) {
     if (entries_.contains(name) || prefetched_.contains(name)) return;
-    auto task =
-        std::make_shared<std::packaged_task<std::shared_ptr<Texture>()>>([name, file = folder_ / name] {
-            return std::make_shared<Texture>(name, file, Texture::Packing::Never);
-        });
+    auto task = std::make_shared<std::packaged_task<std::shared_ptr<Texture>()>>(
+        [this, name, density = density_] { return read(name, Texture::Packing::Never, density); });
     prefetched_.emplace(name, task->get_future());
     loader_.post([task] { (*task)(); });
 }
@@ -48,16 +53,71 @@ std::shared_ptr<Texture> TextureCache::prefetched(const std::string& name) {
 
 void TextureCache::preload(const std::string& name, Completion completion) {
     auto cached = entries_.contains(name) ? entries_.at(name).texture : nullptr;
-    loader_.post([this, name, texture = std::move(cached), completion = std::move(completion)]() mutable {
-        if (!texture) texture = std::make_shared<Texture>(name, folder_ / name, Texture::Packing::IfLarge);
-        mailbox_.post([this, name, texture, completion] {
+    loader_.post([this, name, density = density_, texture = std::move(cached),
+                  completion = std::move(completion)]() mutable {
+        if (!texture) texture = read(name, Texture::Packing::IfLarge, density);
+        mailbox_.post([this, name, density, texture, completion] {
             Entry& entry = entries_[name];
             if (!entry.texture) entry.texture = prefetched(name);
-            if (!entry.texture) entry.texture = texture;
+            if (!entry.texture) {
+                entry.texture = texture;
+                // The density changed while it was being read.
+                if (density != density_) changeOver({{texture, Texture::Packing::IfLarge, false, nullptr}});
+            }
             entry.preloaded = true;
             completion(entry.texture);
         });
     });
+}
+
+std::shared_ptr<Texture> TextureCache::read(const std::string& name, Texture::Packing packing,
+                                            int density) const {
+    if (density > 1) {
+        const auto denser = folder_ / (std::to_string(density) + "x") / name;
+        std::error_code missing;
+        if (std::filesystem::is_regular_file(denser, missing))
+            return std::make_shared<Texture>(name, denser, packing, density);
+    }
+    return std::make_shared<Texture>(name, folder_ / name, packing);
+}
+
+void TextureCache::setDensity(int density) {
+    density = std::clamp(density, 1, densest);
+    if (density == density_) return;
+    density_ = density;
+    // What was fetched ahead has the old density; a load reads the picture again instead.
+    prefetched_.clear();
+    std::vector<Changeover::Picture> pictures;
+    pictures.reserve(entries_.size());
+    for (const auto& [name, entry] : entries_) {
+        pictures.push_back({entry.texture,
+                            entry.preloaded ? Texture::Packing::IfLarge : Texture::Packing::Never,
+                            !entry.texture->isPacked(), nullptr});
+    }
+    changeOver(std::move(pictures));
+}
+
+void TextureCache::changeOver(std::vector<Changeover::Picture> pictures) {
+    if (pictures.empty()) return;
+    const auto changeover = std::make_shared<Changeover>();
+    changeover->density = density_;
+    changeover->left = pictures.size();
+    changeover->pictures = std::move(pictures);
+    for (std::size_t i = 0; i < changeover->pictures.size(); ++i) {
+        loader_.post([this, changeover, i] {
+            Changeover::Picture& picture = changeover->pictures[i];
+            picture.fresh = read(picture.texture->name(), picture.packing, changeover->density);
+            if (picture.decoded) picture.fresh->bitmap();
+            if (--changeover->left > 0) return;
+            mailbox_.post([this, changeover] {
+                // A later change has a changeover of its own.
+                if (changeover->density != density_) return;
+                for (Changeover::Picture& picture : changeover->pictures)
+                    picture.texture->adopt(std::move(*picture.fresh));
+                ++changeovers_;
+            });
+        });
+    }
 }
 
 void TextureCache::trim() {

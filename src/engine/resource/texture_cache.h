@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <future>
 #include <unordered_map>
@@ -9,10 +10,18 @@
 
 namespace engine {
 
+/// The pictures of one folder. Besides the design's own, a picture may be there at other densities,
+/// in subfolders such as `2x/`; the cache reads the one density that the window needs.
 class TextureCache {
 public:
     using Completion = std::function<void(const TexturePtr&)>;
     static constexpr std::size_t defaultBudget = 4 << 20;
+    /// The densest pictures there are, in pixels to a design pixel.
+    static constexpr int densest = 2;
+
+    /// The density that a window needs whose pixels are `scale` times the design's: the next one up,
+    /// so that no picture is enlarged, or the densest there is.
+    static int densityFor(float scale);
 
     /// `budget` is how many bytes of pictures that nothing shows any more are kept for next time.
     TextureCache(std::filesystem::path folder, Mailbox& mailbox, std::size_t budget = defaultBudget);
@@ -33,18 +42,46 @@ public:
     /// Drops unused pictures beyond the budget, the longest unused first. Preloaded ones are only packed.
     void trim();
 
+    /// Pictures loaded from now on come at this density. Those loaded already are read again in the
+    /// background and all change over in one later frame; until then they show as they were.
+    void setDensity(int density);
+    int density() const { return density_; }
+    /// Counts the changeovers, which alter pictures without changing what a scene describes.
+    std::uint64_t changeovers() const { return changeovers_; }
+
 private:
     struct Entry {
         std::shared_ptr<Texture> texture;
         bool preloaded = false;
         std::uint64_t lastUse = 0;
     };
+    /// Pictures being read again at a new density, to be adopted all in one frame.
+    struct Changeover {
+        struct Picture {
+            std::shared_ptr<Texture> texture;
+            Texture::Packing packing = Texture::Packing::Never;
+            /// It has pixels now, so its new ones are decoded ahead too.
+            bool decoded = false;
+            std::shared_ptr<Texture> fresh;
+        };
+
+        int density = 1;
+        std::vector<Picture> pictures;
+        std::atomic<std::size_t> left = 0;
+    };
+
+    /// The picture at `density`, or at the design's if it was not made at that one.
+    std::shared_ptr<Texture> read(const std::string& name, Texture::Packing packing, int density) const;
+    /// The texture of a prefetched picture, unless another way of loading it came first.
+    std::shared_ptr<Texture> prefetched(const std::string& name);
+    /// Reads these pictures again at the current density, and has them adopt it together.
+    void changeOver(std::vector<Changeover::Picture> pictures);
 
     std::filesystem::path folder_;
     Mailbox& mailbox_;
     std::size_t budget_;
-    /// The texture of a prefetched picture, unless another way of loading it came first.
-    std::shared_ptr<Texture> prefetched(const std::string& name);
+    int density_ = 1;
+    std::uint64_t changeovers_ = 0;
 
     std::unordered_map<std::string, Entry> entries_;
     std::unordered_map<std::string, std::future<std::shared_ptr<Texture>>> prefetched_;
