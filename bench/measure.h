@@ -23,9 +23,19 @@ void reportRatio(const std::string& what, double milliseconds, double floor, dou
 void reportExcess(const std::string& what, double figure, double floor, double limit,
                   const std::string& unit);
 
+/// The screens whose frames took longest, worst first, and the worst of the transitions.
+struct Slowest {
+    std::vector<std::string> screens;
+    std::vector<std::string> transitions;
+};
+
 /// Frames, transitions, building and memory, measured inside this process.
-void measureScreens(const support::VirtualDisplay& display);
-/// Launch, idling and peak memory, measured on the real program.
-void measureWholeProgram(const support::VirtualDisplay& display);
+Slowest measureScreens(const support::VirtualDisplay& display);
+/// Frames of those screens and transitions only, in a window twice the design's size, where the
+/// pictures come at their second density. The display must be as large.
+void measureDenseFrames(const support::VirtualDisplay& display, const Slowest& slowest);
+/// Launch, idling and peak memory, measured on the real program in a window `density` times the
+/// design's size, on a display as large. Returns the peak memory above its floor.
+double measureWholeProgram(const support::VirtualDisplay& display, int density, double memoryLimit);
 
 }  // namespace bench

@@ -23,7 +23,11 @@ constexpr int pick = 11;
 /// The app on the virtual clock, shown in a real window.
 class Bench : public support::Driver {
 public:
-    Bench() { start(); }
+    explicit Bench(engine::Size size = {480, 800})
+        : window_{"bench", support::bakedAssets() / "icon.png", size} {
+        settings.winSize = size;
+        start();
+    }
 
     /// As a user's start leaves it: only the shared pictures are loaded.
     void start() {
@@ -39,8 +43,10 @@ public:
 
     /// A full-window picture with alpha, blended and presented.
     double frameFloor() {
+        const engine::Size size = settings.winSize;
+        const float scale = size.width / 480;
         engine::DrawItem item{.content = engine::SpriteFrame::whole("resultbg.png"),
-                              .transform = {{1, 0}, {0, -1}, {0, 800}}};
+                              .transform = {{scale, 0}, {0, -scale}, {0, size.height}}};
         // Another owner every time, or the canvas would see that there is nothing to do.
         const std::array<char, 2> owners{};
         std::vector<double> times;
@@ -112,7 +118,7 @@ public:
     }
 
 private:
-    engine::Window window_{"bench", support::bakedAssets() / "icon.png", {480, 800}};
+    engine::Window window_;
 };
 
 const KnownScreen& named(const std::vector<KnownScreen>& screens, const std::string& name) {
@@ -129,48 +135,87 @@ void growQuestionDatabase() {
                  nullptr, nullptr, nullptr);
 }
 
+/// Opens a window on the display, which the bench draws into itself.
+class Session {
+public:
+    explicit Session(const support::VirtualDisplay& display) {
+        ::setenv("DISPLAY", display.name().c_str(), 1);
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        SDL_Init(SDL_INIT_VIDEO);
+    }
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+    ~Session() { SDL_Quit(); }
+};
+
+const std::pair<Transition, const char*> transitions[]{
+    {Transition::Fade, "fade"},          {Transition::FadeDown, "fade-down"},
+    {Transition::FlipX, "flip"},         {Transition::SlideInLeft, "slide"},
+    {Transition::SplitColumns, "split"}, {Transition::RotoZoom, "roto-zoom"}};
+
+/// The names of the `count` largest figures, largest first.
+std::vector<std::string> largest(std::vector<std::pair<double, std::string>> figures, std::size_t count) {
+    std::ranges::sort(figures, std::greater{});
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < std::min(count, figures.size()); ++i) names.push_back(figures[i].second);
+    return names;
+}
+
 }  // namespace
 
-void measureScreens(const support::VirtualDisplay& display) {
-    ::setenv("DISPLAY", display.name().c_str(), 1);
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    SDL_Init(SDL_INIT_VIDEO);
-    {
-        Bench app;
-        const auto screens = support::allScreens();
-        const double floor = app.frameFloor();
+Slowest measureScreens(const support::VirtualDisplay& display) {
+    const Session session(display);
+    Bench app;
+    const auto screens = support::allScreens();
+    const double floor = app.frameFloor();
 
-        for (const KnownScreen& screen : screens) {
-            // The loading screen is gone within a frame or two; the launch time covers it.
-            if (screen.name == "loading") continue;
-            const auto time = app.playFrameTime(screen);
-            reportRatio("frame: " + screen.name + (time ? "" : " (still: no redraw)"), time.value_or(0),
-                        floor, 6);
-        }
-        const std::pair<Transition, const char*> transitions[]{
-            {Transition::Fade, "fade"},          {Transition::FadeDown, "fade-down"},
-            {Transition::FlipX, "flip"},         {Transition::SlideInLeft, "slide"},
-            {Transition::SplitColumns, "split"}, {Transition::RotoZoom, "roto-zoom"}};
-        for (const auto& [transition, name] : transitions) {
-            // Between the two screens that move the most.
-            const double time =
-                app.transitionFrameTime(transition, named(screens, "menu"), named(screens, "game_4"));
-            reportRatio(fmt::format("transition frame: {}", name), time, floor, 12);
-        }
-        for (const KnownScreen& screen : screens)
-            reportRatio("build: " + screen.name, app.buildTime(screen), floor, 40);
-
-        app.reportGrowth("heap: 560 picture levels, second half", 560,
-                         [](int i) { return shell::routes.play(596, i + 1); });
-        app.reportGrowth("heap: 1000 screens, second half", 1000,
-                         [&](int i) { return screens[i % screens.size()].make(i); });
-
-        growQuestionDatabase();
-        engine::store().setInt("curentPageNo_game613", 1000);
-        reportRatio("build: game_613, last of 100,000 rows", app.buildTime(named(screens, "game_613")), floor,
-                    100);
+    std::vector<std::pair<double, std::string>> frames;
+    for (const KnownScreen& screen : screens) {
+        // The loading screen is gone within a frame or two; the launch time covers it.
+        if (screen.name == "loading") continue;
+        const auto time = app.playFrameTime(screen);
+        reportRatio("frame: " + screen.name + (time ? "" : " (still: no redraw)"), time.value_or(0), floor,
+                    6);
+        frames.emplace_back(time.value_or(0), screen.name);
     }
-    SDL_Quit();
+    std::vector<std::pair<double, std::string>> changes;
+    for (const auto& [transition, name] : transitions) {
+        // Between the two screens that move the most.
+        const double time =
+            app.transitionFrameTime(transition, named(screens, "menu"), named(screens, "game_4"));
+        reportRatio(fmt::format("transition frame: {}", name), time, floor, 12);
+        changes.emplace_back(time, name);
+    }
+    for (const KnownScreen& screen : screens)
+        reportRatio("build: " + screen.name, app.buildTime(screen), floor, 40);
+
+    app.reportGrowth("heap: 560 picture levels, second half", 560,
+                     [](int i) { return shell::routes.play(596, i + 1); });
+    app.reportGrowth("heap: 1000 screens, second half", 1000,
+                     [&](int i) { return screens[i % screens.size()].make(i); });
+
+    growQuestionDatabase();
+    engine::store().setInt("curentPageNo_game613", 1000);
+    reportRatio("build: game_613, last of 100,000 rows", app.buildTime(named(screens, "game_613")), floor,
+                100);
+    return {largest(frames, 3), largest(changes, 2)};
+}
+
+void measureDenseFrames(const support::VirtualDisplay& display, const Slowest& slowest) {
+    const Session session(display);
+    Bench app({960, 1600});
+    const auto screens = support::allScreens();
+    const double floor = app.frameFloor();
+    for (const std::string& name : slowest.screens) {
+        const auto time = app.playFrameTime(named(screens, name));
+        reportRatio("frame at 2x: " + name + (time ? "" : " (still: no redraw)"), time.value_or(0), floor, 6);
+    }
+    for (const auto& [transition, name] : transitions) {
+        if (std::ranges::find(slowest.transitions, name) == slowest.transitions.end()) continue;
+        const double time =
+            app.transitionFrameTime(transition, named(screens, "menu"), named(screens, "game_4"));
+        reportRatio(fmt::format("transition frame at 2x: {}", name), time, floor, 12);
+    }
 }
 
 }  // namespace bench

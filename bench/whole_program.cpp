@@ -14,8 +14,9 @@ using support::VirtualDisplay;
 
 constexpr auto transition = 1200ms;
 
-Vec2 onDisplay(Vec2 percent) {
-    return {percent.x * 4.8f, 800 - percent.y * 8};
+/// Where a place on the window lies on a display of its own size.
+Vec2 onDisplay(Vec2 percent, int density) {
+    return Vec2{percent.x * 4.8f, 800 - percent.y * 8} * float(density);
 }
 
 Process::Words environment(const VirtualDisplay& display) {
@@ -58,21 +59,22 @@ std::vector<Launch> measureLaunches(const VirtualDisplay& display, std::vector<S
     return launches;
 }
 
-void clickAndWait(const VirtualDisplay& display, Vec2 percent) {
-    display.click(onDisplay(percent));
+void clickAndWait(const VirtualDisplay& display, int density, Vec2 percent) {
+    display.click(onDisplay(percent, density));
     std::this_thread::sleep_for(transition);
 }
 
 /// From the game list into the first level of every game, and back.
-void tourAllGames(const VirtualDisplay& display, engine::KeyValueStore& store) {
+void tourAllGames(const VirtualDisplay& display, int density, engine::KeyValueStore& store) {
     const std::vector<int>& games = support::allGames();
     for (std::size_t card = 0; card < games.size(); ++card) {
         const int game = games[card];
-        clickAndWait(display, {50, 45});
+        clickAndWait(display, density, {50, 45});
         if (store.getInt("savedItemNo") != int(card) + 1) throw std::runtime_error("the tour lost its way");
         const bool hasList = support::levelCountOf(game) > 1;
         if (hasList)
-            clickAndWait(display, game == 583 ? Vec2{50, 40} : shell::levelListRow(game).icons.slots[0]);
+            clickAndWait(display, density,
+                         game == 583 ? Vec2{50, 40} : shell::levelListRow(game).icons.slots[0]);
         std::this_thread::sleep_for(500ms);
         // The game list then comes back with the next card in its middle.
         store.setInt("savedItemNo", int(card) + 2);
@@ -85,35 +87,44 @@ void tourAllGames(const VirtualDisplay& display, engine::KeyValueStore& store) {
 
 }  // namespace
 
-void measureWholeProgram(const VirtualDisplay& display) {
+double measureWholeProgram(const VirtualDisplay& display, int density, double memoryLimit) {
     const support::TempFolder data;
     engine::KeyValueStore store(data / "store.db");
     store.setInt("appUseTime_new", 1);
-    const Process::Words command{support::program(), "--data-dir", data.path(), "--games", "19"};
+    const std::string width = std::to_string(480 * density);
+    const std::string height = std::to_string(800 * density);
+    const Process::Words command{support::program(), "--data-dir",        data.path(), "--games", "19",
+                                 "--size",           width + "x" + height};
+    const std::string suffix = density == 1 ? "" : " at " + std::to_string(density) + "x";
+    const std::string background = density == 1 ? "menubg.png" : std::to_string(density) + "x/menubg.png";
 
     // The red face of the exit button, which the loading screen does not have.
-    const Vec2 probe = onDisplay({5.5f, 7.3f});
+    const Vec2 probe = onDisplay({5.5f, 7.3f}, density);
     const auto launches =
         measureLaunches(display,
-                        {{{VORPELD_BARE_WINDOW, support::bakedAssets() / "menubg.png"},
+                        {{{VORPELD_BARE_WINDOW, support::bakedAssets() / background, width, height},
                           [](engine::Color color) { return color != engine::black; }},
                          {command, [](engine::Color color) { return color.r > 200 && color.g < 130; }}},
                         probe);
     const Launch& floor = launches[0];
     const Launch& launch = launches[1];
-    reportRatio("launch to the main menu", launch.milliseconds, floor.milliseconds, 2);
+    reportRatio("launch to the main menu" + suffix, launch.milliseconds, floor.milliseconds, 2);
 
     const Process app(command, environment(display));
     std::this_thread::sleep_for(transition);
     display.xdotool({"search", "--sync", "--onlyvisible", "--class", "tesselor-pro", "windowfocus"});
-    clickAndWait(display, {50, 23});
-    const double before = processorSeconds(app.pid());
-    std::this_thread::sleep_for(5s);
-    reportExcess("processor on a still screen, with music", (processorSeconds(app.pid()) - before) / 5 * 100,
-                 0, 2, "%");
+    clickAndWait(display, density, {50, 23});
+    if (density == 1) {
+        const double before = processorSeconds(app.pid());
+        std::this_thread::sleep_for(5s);
+        reportExcess("processor on a still screen, with music",
+                     (processorSeconds(app.pid()) - before) / 5 * 100, 0, 2, "%");
+    }
 
-    tourAllGames(display, store);
-    reportExcess("peak memory over all 19 games", megabytes(app.pid(), "VmHWM"), floor.megabytes, 80, "MB");
+    tourAllGames(display, density, store);
+    const double peak = megabytes(app.pid(), "VmHWM");
+    reportExcess("peak memory over all 19 games" + suffix, peak, floor.megabytes, memoryLimit, "MB");
+    return peak - floor.megabytes;
 }
 
 }  // namespace bench

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/service/log.h"
+
 namespace engine {
 
 SpriteFrame SpriteFrame::whole(const std::string& picture) {
@@ -115,6 +117,8 @@ void TextureCache::changeOver(std::vector<Changeover::Picture> pictures) {
                 for (Changeover::Picture& picture : changeover->pictures)
                     picture.texture->adopt(std::move(*picture.fresh));
                 ++changeovers_;
+                log::debug("pictures", std::to_string(changeover->pictures.size()) + " now at density " +
+                                           std::to_string(density_));
             });
         });
     }
