@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs the build into an empty prefix and checks that a desktop finds what it needs there: the
 # launcher entry, the catalogue entry and the icon, valid, named alike and where the icon theme looks.
-# Usage: desktop_files_test.sh CMAKE BUILD_DIR BAKED_ASSETS
+# Usage: desktop_files_test.sh CMAKE BUILD_DIR
 set -euo pipefail
-cmake=$1 build=$2 baked=$3
+cmake=$1 build=$2
 id=org.vorpeld.vorpeld
 failures=0
 
@@ -58,9 +58,7 @@ else
 fi
 
 # The theme finds an icon by its name in the folder of its size, and the picture must be that size.
-expected=(128x128)
-[[ -f $baked/2x/icon.png ]] && expected+=(256x256)
-for size in "${expected[@]}"; do
+for size in 128x128 256x256; do
     [[ -f $share/icons/hicolor/$size/apps/$id.png ]] || fail "no $size icon"
 done
 for icon in "$share"/icons/hicolor/*/apps/*; do
