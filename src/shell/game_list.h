@@ -20,6 +20,8 @@ public:
 
     bool init() override;
     void onTouchEnded(ui::Vec2 point) override;
+    /// A touch cut off is no tap.
+    void onTouchCancelled(ui::Vec2 /*point*/) override {}
     void keyback() override;
 
 private:

@@ -121,6 +121,35 @@ TEST_F(Lists, PagesTurnBySwipeAndArrowWhileTheMusicPlaysOn) {
     EXPECT_EQ(Game596GateSence::curentPageNo, 2) << "each list has statics of its own";
 }
 
+TEST_F(Lists, APressCutOffByLosingTheWindowDoesNothing) {
+    const auto cutOff = [this](At from, At to) {
+        sounds();
+        press(from);
+        slideTo(to);
+        layer().input.releaseTouch();
+        wait(0.1s);
+        EXPECT_THAT(sounds(), IsEmpty());
+    };
+    setProgress(596, 40);
+    choose(596);
+    // Lifted, these would open a level, go back, turn the page by either arrow and by a swipe.
+    const At level = At::percent(levelListRow(596).icons.slots.at(0));
+    const std::pair<At, At> presses[]{
+        {level, level}, {{10, 7}, {10, 7}}, {{70, 7}, {70, 7}}, {{90, 7}, {90, 7}}, {{80, 50}, {20, 50}}};
+    for (const auto& [from, to] : presses) cutOff(from, to);
+    EXPECT_TRUE(isOn<Game596GateSence>());
+    EXPECT_EQ(Game596GateSence::curentPageNo, 2);
+
+    choose(583);
+    cutOff(placeOf("btn_fallback.png"), placeOf("btn_fallback.png"));
+    EXPECT_TRUE(isOn<Game583GateSence>());
+
+    open(GateSence::createScene(1, true));
+    cutOff(placeOf("btn_fallback.png"), placeOf("btn_fallback.png"));
+    EXPECT_TRUE(isOn<GateSence>());
+    EXPECT_THAT(played, IsEmpty());
+}
+
 TEST_F(Lists, TheListsWithWaysOfTheirOwn) {
     setProgress(599, 3);
     for (const auto& [level, stars] : {std::pair{1, 3}, {2, 1}, {3, 7}, {5, 2}}) {

@@ -46,13 +46,14 @@ void Input::touchEnded(Vec2 point, Finger finger) {
 
 void Input::releaseTouch() {
     if (!touch_) return;
-    // A widget held as the window goes away would act though nobody let go of it. A layer is told
-    // that the touch ended, so that no drag stays half done.
-    if (auto* widget = dynamic_cast<Widget*>(touch_->receiver.lock().get())) {
-        touch_.reset();
-        return widget->onTouchCancelled();
+    // Nobody let go: what is held is cancelled, not ended, so that nothing acts as if tapped.
+    const Touch touch = *std::exchange(touch_, std::nullopt);
+    const auto receiver = touch.receiver.lock();
+    if (auto* widget = dynamic_cast<Widget*>(receiver.get())) {
+        widget->onTouchCancelled();
+    } else if (auto* layer = dynamic_cast<Layer*>(receiver.get()); layer && isOn()) {
+        layer->onTouchCancelled(touch.point);
     }
-    touchEnded(touch_->point, touch_->finger);
 }
 
 void Input::wheel(Vec2 point, float notches) {

@@ -21,8 +21,7 @@ public:
     void touchBegan(Vec2 point, Finger finger = 0);
     void touchMoved(Vec2 point, Finger finger = 0);
     void touchEnded(Vec2 point, Finger finger = 0);
-    /// Ends the touch where it was, or a widget's without acting, so that nothing stays held when the
-    /// window loses the focus.
+    /// Cancels the touch where it was, so that nothing stays held when the window loses the focus.
     void releaseTouch();
     /// Positive notches scroll towards the start.
     void wheel(Vec2 point, float notches);

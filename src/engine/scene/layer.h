@@ -15,6 +15,10 @@ public:
     virtual void onTouchBegan(Vec2 /*point*/) {}
     virtual void onTouchMoved(Vec2 /*point*/) {}
     virtual void onTouchEnded(Vec2 /*point*/) {}
+    /// The touch was cut off at the point, as when the window loses the focus. By default it ends
+    /// there, so that no drag stays half done; a screen that takes the end of a touch for a tap does
+    /// nothing instead.
+    virtual void onTouchCancelled(Vec2 point) { onTouchEnded(point); }
     virtual void onKeyReleased(Key /*key*/) {}
 };
 

@@ -17,6 +17,8 @@ public:
     bool init() override;
     void onTouchBegan(ui::Vec2 point) override { touchBeganX_ = point.x; }
     void onTouchEnded(ui::Vec2 point) override;
+    /// A touch cut off is no tap.
+    void onTouchCancelled(ui::Vec2 /*point*/) override {}
     void keyback() override;
 
 private:
