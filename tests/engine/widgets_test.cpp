@@ -151,6 +151,8 @@ TEST_F(EditBoxes, ScrollToKeepTheCaretInView) {
         EXPECT_TRUE(box.boundingBox().contains(box.caretInScene().centre()));
         key(Key::Home);
         EXPECT_TRUE(box.boundingBox().contains(box.caretInScene().centre()));
+        box.setText(box.text());
+        EXPECT_TRUE(box.boundingBox().contains(box.caretInScene().centre())) << "set from code";
         box.removeFromParent();
     }
 }

@@ -41,9 +41,10 @@ std::string EditBox::admissible(const std::string& text, std::size_t room) const
 void EditBox::setText(const std::string& text) {
     text_ = admissible(text, style_.maxLength);
     composition_.clear();
-    caret_ = text_.size();
     scroll_ = {};
     layOut();
+    // The caret goes to the end, and the view with it: a text longer than the box shows how it ends.
+    moveCaret(text_.size());
 }
 
 void EditBox::insert(const std::string& text) {

@@ -212,6 +212,8 @@ TEST_F(BrainTeasers, Screens) {
     snapshot("brain_teasers_longest");
     search("没有这样的题");
     snapshot("brain_teasers_nothing_found");
+    search("一二三四五六七八九十");
+    snapshot("brain_teasers_longest_word");
 }
 
 }  // namespace
