@@ -59,7 +59,8 @@ void SendingPage::send(const Request& request) {
 
 void SendingPage::onHttpRequestCompleted(engine::HttpResponse response) {
     if (response.succeeded()) return;
-    ui::label(*dialog_, ui::text("server_not_reached"), warning, inDialog({50, 47}, 0.5f));
+    // Only a success is a confirmation. Without one the text may or may not have arrived.
+    ui::label(*dialog_, ui::text("server_not_confirmed"), warning, inDialog({50, 47}, 0.5f));
 }
 
 }  // namespace usercentre

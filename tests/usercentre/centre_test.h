@@ -40,7 +40,8 @@ protected:
     engine::EditBox& box() const { return *nodes<engine::EditBox>().at(0); }
     std::string kept(const std::string& key) const { return stored<std::string>(key); }
     bool showsDialog() const { return shows("resultbg.png"); }
-    bool showsFailure() const { return showsText(ui::text("server_not_reached")); }
+    static constexpr const char* failureKey = "server_not_confirmed";
+    bool showsFailure() const { return showsText(ui::text(failureKey)); }
 
     /// Replaces the text of the form that is shown.
     void write(const std::string& text) {

@@ -111,6 +111,17 @@ TEST_F(Requests, AnErrorOrARedirectIsReportedAndLeadsToNoFurtherRequest) {
     }
 }
 
+TEST_F(Requests, AFailureClaimsNoMoreThanThatNoConfirmationCame) {
+    server.answerWith(500);
+    submit(feedbackForm);
+    ASSERT_TRUE(fails());
+    ASSERT_THAT(server.posts(), SizeIs(1)) << "the server has the text all the same";
+    const std::string line = ui::text(failureKey);
+    EXPECT_THAT(line, HasSubstr("确认"));
+    EXPECT_THAT(line, HasSubstr("不会自动重发"));
+    EXPECT_THAT(line, Not(HasSubstr("送达")));
+}
+
 TEST_F(Requests, WithoutAServerTheTextIsKeptAndThePageSaysSo) {
     server.stop();
     for (const std::string& address : {server.address(), std::string()}) {
