@@ -115,6 +115,17 @@ TEST_F(Stacking, RunningOutOfTimeLosesAndALateReleaseStartsNoCount) {
     EXPECT_FALSE(showsCount());
 }
 
+TEST_F(Stacking, ADragCutOffByLosingTheWindowDropsThePieceAsLettingGoWould) {
+    start(1);
+    take();
+    carryTo({192, 112});
+    sounds();
+    layer().input.releaseTouch();
+    EXPECT_THAT(sounds(), ElementsAre("ef_songshou.mp3"));
+    for (const char* line : {"to 288 112", "to 192 182", "to 288 182"}) place(line);
+    EXPECT_TRUE(ends("success"));
+}
+
 TEST_F(Stacking, Screens) {
     start(12);
     wait(0.5s);
