@@ -57,12 +57,12 @@ Samples synthesise(const std::string& midi, const fs::path& output) {
     const std::string arranged = beside(output, ".mid");
     const std::string played = beside(output, ".f32");
     writeFile(arranged, midi);
-    // The empty command file stands in for the user's own, which would change the sound. Large blocks and
-    // loading only the instruments in use halve the time.
+    // The empty command file stands in for the user's own, which would change the sound. Large blocks save
+    // time. The bank is loaded whole: a sample loaded only when a note asks for it ends in a loud knock,
+    // which a wood block, so short, lets through.
     run({"fluidsynth", "-niq", "--load-config=/dev/null", "--chorus=0", "--audio-bufsize=4096",
-         "-osynth.dynamic-sample-loading=1", fmt::format("--sample-rate={}", kSampleRate),
-         "--audio-file-type=raw", "--audio-file-format=float", "--fast-render=" + played, kSoundBank,
-         arranged});
+         fmt::format("--sample-rate={}", kSampleRate), "--audio-file-type=raw", "--audio-file-format=float",
+         "--fast-render=" + played, kSoundBank, arranged});
 
     Samples samples(fs::file_size(played) / sizeof(float));
     std::ifstream in(played, std::ios::binary);

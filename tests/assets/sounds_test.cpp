@@ -1,0 +1,106 @@
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+
+#include "engine/resource/file_utils.h"
+#include "support/folders.h"
+#include "support/process.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kRate = 44'100;
+constexpr int kChannels = 2;
+
+/// The names of audio/effects.tsv.
+std::vector<std::string> effectNames() {
+    std::ifstream table(support::assetSources() / "audio/effects.tsv");
+    std::vector<std::string> names;
+    for (std::string line; std::getline(table, line);) {
+        if (!line.empty() && line[0] != '#') names.push_back(line.substr(0, line.find('\t')));
+    }
+    return names;
+}
+
+/// The samples of a 16-bit stereo WAV file, left and right in turn.
+std::vector<int16_t> readWave(const fs::path& file) {
+    const std::string bytes = engine::readFile(file).value_or("");
+    // The chunks after "RIFF", its size and "WAVE" are each a tag, a little-endian size and the data.
+    for (size_t at = 12; at + 8 <= bytes.size();) {
+        uint32_t size = 0;
+        std::memcpy(&size, bytes.data() + at + 4, sizeof size);
+        if (bytes.compare(at, 4, "data") == 0) {
+            std::vector<int16_t> samples(std::min<size_t>(size, bytes.size() - at - 8) / 2);
+            std::memcpy(samples.data(), bytes.data() + at + 8, samples.size() * 2);
+            return samples;
+        }
+        at += 8 + size + size % 2;
+    }
+    return {};
+}
+
+/// What the player hears of a baked sound: MP3 is decoded as the mixer would.
+std::vector<int16_t> heard(const std::string& name, const support::TempFolder& scratch) {
+    const fs::path baked = support::bakedAssets() / name;
+    if (baked.extension() == ".wav") return readWave(baked);
+    const fs::path decoded = scratch / (name + ".wav");
+    support::Process lame({"lame", "--quiet", "--decode", baked, decoded});
+    EXPECT_EQ(lame.wait(), 0) << lame.output();
+    return readWave(decoded);
+}
+
+/// The highest crest factor, peak over RMS in decibels, of a 40 ms window in the sound's decay. A knock
+/// inside a decay stands far above its surroundings, while a window into which a note enters is left
+/// out, since a new note rises through it.
+double loudestKnock(const std::vector<int16_t>& samples) {
+    const size_t frames = samples.size() / kChannels;
+    std::vector<double> level(frames);
+    std::vector<double> power(frames);
+    for (size_t i = 0; i < frames; ++i) {
+        const double left = samples[kChannels * i];
+        const double right = samples[kChannels * i + 1];
+        level[i] = std::max(std::abs(left), std::abs(right));
+        power[i] = (left * left + right * right) / kChannels;
+    }
+    const auto peakOf = [&](size_t from, size_t count) {
+        return *std::max_element(level.begin() + from, level.begin() + from + count);
+    };
+    const double top = peakOf(0, frames);
+    const size_t window = kRate * 40 / 1000;
+    const size_t edge = kRate * 5 / 1000;
+    const size_t attack =
+        std::find_if(level.begin(), level.end(), [&](double l) { return l >= top / 2; }) - level.begin();
+    double loudest = 0;
+    for (size_t start = attack; start + window <= frames; start += kRate * 2 / 1000) {
+        if (peakOf(start, edge) < peakOf(start + window - edge, edge)) continue;
+        double sum = 0;
+        for (size_t i = start; i < start + window; ++i) sum += power[i];
+        const double rms = std::sqrt(sum / window);
+        // Below this, little but rounding is left of the fade.
+        if (rms < top / 1000) continue;
+        loudest = std::max(loudest, 20 * std::log10(peakOf(start, window) / rms));
+    }
+    return loudest;
+}
+
+TEST(Effects, DieAwayWithoutASecondKnock) {
+    // A clean decay measures about 15 dB; a knock in the tail of a wood block measured over 22.
+    constexpr double kLimit = 20;
+    const support::TempFolder scratch;
+    const auto names = effectNames();
+    ASSERT_GT(names.size(), 60u);
+    for (const std::string& name : names) {
+        const auto samples = heard(name, scratch);
+        ASSERT_GT(samples.size(), kRate / 10) << name;
+        EXPECT_LT(loudestKnock(samples), kLimit) << name;
+    }
+}
+
+}  // namespace
