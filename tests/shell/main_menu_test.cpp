@@ -130,6 +130,16 @@ TEST_F(MainMenu, LinksOpenTheShippedPagesUnlessAHostIsSet) {
                                                  "https://filing.example"));
 }
 
+TEST_F(MainMenu, ItsMusicIsNoLouderThanTheNextScreens) {
+    agree();
+    ASSERT_EQ(audio.music, "bgmusic_menu.mp3");
+    const float menu = audio.musicVolume;
+    tapPicture("btn_start1.png");
+    settle();
+    ASSERT_EQ(audio.music, "bgmusic_gate.mp3");
+    EXPECT_EQ(audio.musicVolume, menu);
+}
+
 TEST_F(MainMenu, TheSoundSwitchStopsMusicAndSomeClicks) {
     agree();
     EXPECT_EQ(audio.music, "bgmusic_menu.mp3");

@@ -32,7 +32,7 @@ struct FakeAudio : engine::Audio {
     /// Empty while none plays.
     std::string music;
     int musicStarts = 0;
-    float musicVolume = 1;
+    float musicVolume = engine::startingMusicVolume;
     std::vector<std::string> effects;
     int effectStops = 0;
 

@@ -49,6 +49,7 @@ public:
     /// Takes over the open mixer.
     explicit Device(std::filesystem::path folder) : folder_(std::move(folder)) {
         mix().AllocateChannels(effectsAtOnce);
+        mix().VolumeMusic(int(startingMusicVolume * MIX_MAX_VOLUME));
     }
 
     ~Device() {

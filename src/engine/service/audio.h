@@ -4,6 +4,10 @@
 
 namespace engine {
 
+/// The music volume until one is set. Screens that set one choose half, and one that sets none would
+/// otherwise play twice as loud and drown its effects.
+inline constexpr float startingMusicVolume = 0.5f;
+
 /// Sounds are named by their asset file. No call waits for a file or a device.
 class Audio {
 public:
