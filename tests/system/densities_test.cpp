@@ -10,6 +10,7 @@ using Densities = AppTest;
 
 std::vector<std::string> describe(const std::vector<support::Driver::Seen>& seen) {
     std::vector<std::string> lines;
+    lines.reserve(seen.size());
     for (const auto& [name, bounds] : seen) {
         lines.push_back(name + " " + std::to_string(bounds.x) + "," + std::to_string(bounds.y) + " " +
                         std::to_string(bounds.width) + "x" + std::to_string(bounds.height));
