@@ -70,6 +70,33 @@ TEST_F(Store, AFolderThatCannotBeWrittenIsReportedAndValuesLastForTheRun) {
     EXPECT_THAT(problems(), ElementsAre(HasSubstr("store.db: cannot be written")));
 }
 
+TEST_F(Store, AFolderThatCannotBeWrittenAnyMoreStillGivesAllThatItsFileHolds) {
+    launch();
+    tapPicture("yszc_btn_ok.png");
+    store().setInt("appUseTime_new", 5);
+    store().setInt("savedItemNo", 16);
+    const fs::path data = files().writableFolder;
+    settings.files.writableFolder = data / "elsewhere";
+    restart();
+    ASSERT_FALSE(fileExists(file.string() + "-shm")) << "the app that used the folder has ended";
+
+    settings.files.writableFolder = data;
+    {
+        const support::UnwritableFolder readOnly(data);
+        launch();
+        EXPECT_FALSE(shows("yszc_btn_ok.png")) << "the consent given is stored";
+        EXPECT_EQ(stored<int>("savedItemNo"), 16);
+        EXPECT_EQ(stored<int>("appUseTime_new"), 6) << "counted on for this run";
+        store().setInt("savedItemNo", 17);
+        EXPECT_EQ(stored<int>("savedItemNo"), 17);
+        EXPECT_THAT(problems(), ElementsAre("" + file.string() +
+                                            ": cannot be written; what it holds is read, "
+                                            "but new progress lasts only until the app ends"));
+    }
+    restart();
+    EXPECT_EQ(stored<int>("savedItemNo"), 16);
+}
+
 /// A process that counts upwards under one key, and tells each number once its write has returned.
 class Writer {
 public:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 
 namespace support {
@@ -24,6 +25,22 @@ public:
 
 private:
     std::filesystem::path path_;
+};
+
+/// While it lives, this thread cannot write into `folder`, as a user cannot write into a folder of
+/// mode 555, and threads that it starts cannot either. Root also is held to the mode, since it gives
+/// up its right to pass over it; no mount or file attribute is needed.
+class UnwritableFolder {
+public:
+    explicit UnwritableFolder(std::filesystem::path folder);
+    UnwritableFolder(const UnwritableFolder&) = delete;
+    UnwritableFolder& operator=(const UnwritableFolder&) = delete;
+    ~UnwritableFolder();
+
+private:
+    std::filesystem::path folder_;
+    std::filesystem::perms mode_;
+    std::uint32_t effective_;
 };
 
 }  // namespace support

@@ -14,6 +14,8 @@ namespace {
 
 constexpr int busyTimeoutMs = 2000;
 constexpr const char* cannotSave = "cannot be written; progress lasts only until the app ends";
+constexpr const char* cannotSaveMore =
+    "cannot be written; what it holds is read, but new progress lasts only until the app ends";
 
 // The write-ahead log makes a write safe from a kill without stalling the frame on the disk.
 // secure_delete wipes a replaced text instead of leaving it in a free page.
@@ -37,6 +39,20 @@ int runSetUp(sqlite3* database) {
     return result;
 }
 
+/// The name of a file as SQLite reads it with options.
+std::string uriOf(const std::filesystem::path& file, const char* options) {
+    std::string uri = "file:";
+    for (const char c : file.string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            constexpr const char* hex = "0123456789ABCDEF";
+            uri += {'%', hex[(unsigned char)c >> 4], hex[c & 0xF]};
+        } else {
+            uri += c;
+        }
+    }
+    return uri + options;
+}
+
 bool meansDamage(int result) {
     return result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
 }
@@ -49,7 +65,25 @@ KeyValueStore::KeyValueStore(std::filesystem::path file) : file_(std::move(file)
         setAside();
         health = open();
     }
-    if (health != Health::Sound) log::problem(file_, cannotSave);
+    if (health == Health::Unusable && openToRead()) {
+        readOnly_ = true;
+        log::problem(file_, cannotSaveMore);
+    } else if (health != Health::Sound) {
+        log::problem(file_, cannotSave);
+    }
+}
+
+bool KeyValueStore::openToRead() {
+    // In a folder that cannot be written SQLite cannot make the side files of the write-ahead log, which
+    // it needs even to read. Since no copy of the app can write the file then, it may be read as it stands.
+    for (const char* options : {"?mode=ro", "?immutable=1"}) {
+        database_ = sqlite::open(uriOf(file_, options), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+        const auto select = sqlite::prepare(database_, "SELECT key, value FROM kv LIMIT 1");
+        const int result = select ? sqlite3_step(select.get()) : SQLITE_ERROR;
+        if (result == SQLITE_ROW || result == SQLITE_DONE) return true;
+    }
+    database_.reset();
+    return false;
 }
 
 KeyValueStore::Health KeyValueStore::open() {
@@ -115,7 +149,7 @@ void KeyValueStore::write(const std::string& key, const Value& value) {
     while (!unsaved_.empty() && save(unsaved_.begin()->first, unsaved_.begin()->second)) {
         unsaved_.erase(unsaved_.begin());
     }
-    if (!unsaved_.empty()) log::problem(file_, cannotSave);
+    if (!unsaved_.empty()) log::problem(file_, readOnly_ ? cannotSaveMore : cannotSave);
 }
 
 int KeyValueStore::getInt(const std::string& key, int fallback) const {

@@ -30,6 +30,8 @@ private:
     enum class Health { Sound, Damaged, Unusable };
 
     Health open();
+    /// For a file that can be read but not written. False if even that fails.
+    bool openToRead();
     void setAside();
     Value read(const std::string& key) const;
     void write(const std::string& key, const Value& value);
@@ -39,6 +41,7 @@ private:
     sqlite::Database database_;
     /// Writes that the file has refused so far.
     std::map<std::string, Value> unsaved_;
+    bool readOnly_ = false;
 };
 
 KeyValueStore& store();
