@@ -97,6 +97,37 @@ TEST_F(Store, AFolderThatCannotBeWrittenAnyMoreStillGivesAllThatItsFileHolds) {
     EXPECT_EQ(stored<int>("savedItemNo"), 16);
 }
 
+TEST(StoreFile, AnyTableKeepsTheNewestValueOfEachKeyAndTakesNewWrites) {
+    const char* const schemas[]{
+        "CREATE TABLE kv(key TEXT, value)",
+        "CREATE TABLE kv(key TEXT, value); CREATE INDEX byKey ON kv(key)",
+        "CREATE TABLE kv(key TEXT, value); CREATE UNIQUE INDEX byKey ON kv(key) WHERE key <> 'n'",
+        "CREATE TABLE kv(key TEXT, value); CREATE UNIQUE INDEX byKey ON kv(key, value)",
+        "CREATE TABLE kv(key TEXT, value); CREATE UNIQUE INDEX byKey ON kv(key)",
+        "CREATE TABLE kv(key TEXT UNIQUE, value)",
+        "CREATE TABLE kv(key TEXT PRIMARY KEY, value) WITHOUT ROWID",
+    };
+    for (const char* schema : schemas) {
+        const support::TempFolder folder;
+        const fs::path file = folder / "store.db";
+        {
+            const auto earlier = sqlite::open(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+            const std::string rows = std::string(schema) +
+                                     "; INSERT OR REPLACE INTO kv VALUES('n', 1), ('s', 'old'), ('n', 2), "
+                                     "('s', 'new'), ('n', 3)";
+            ASSERT_EQ(sqlite3_exec(earlier.get(), rows.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        }
+        {
+            KeyValueStore store(file);
+            EXPECT_EQ(store.getInt("n"), 3) << schema;
+            EXPECT_EQ(store.getString("s"), "new") << schema;
+            store.setInt("n", 4);
+        }
+        EXPECT_EQ(KeyValueStore(file).getInt("n"), 4) << schema;
+        EXPECT_FALSE(fileExists(folder / "store.db.damaged")) << schema;
+    }
+}
+
 /// A process that counts upwards under one key, and tells each number once its write has returned.
 class Writer {
 public:

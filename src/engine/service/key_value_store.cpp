@@ -39,6 +39,34 @@ int runSetUp(sqlite3* database) {
     return result;
 }
 
+// Without a unique key each write would add a row and each read find the oldest. Such a table is built
+// again with the newest row of each key. The check is made inside the transaction, so that a second copy
+// of the app that starts at the same time finds the work done.
+constexpr const char* findUniqueKeys =
+    "SELECT 1 FROM pragma_index_list('kv') AS list WHERE list.\"unique\" AND NOT list.partial"
+    " AND (SELECT group_concat(name) FROM pragma_index_info(list.name)) = 'key' COLLATE NOCASE";
+constexpr const char* rebuild =
+    "CREATE TABLE kv_rebuilt(key TEXT PRIMARY KEY, value);"
+    "INSERT INTO kv_rebuilt SELECT key, value FROM kv"
+    " WHERE rowid IN (SELECT max(rowid) FROM kv GROUP BY key);"
+    "DROP TABLE kv; ALTER TABLE kv_rebuilt RENAME TO kv";
+
+int makeKeysUnique(const sqlite::Database& handle) {
+    sqlite3* database = handle.get();
+    int result = sqlite3_exec(database, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (result != SQLITE_OK) return result;
+    {
+        const auto find = sqlite::prepare(handle, findUniqueKeys);
+        result = find ? sqlite3_step(find.get()) : sqlite3_errcode(database);
+    }
+    if (result == SQLITE_DONE) result = sqlite3_exec(database, rebuild, nullptr, nullptr, nullptr);
+    if (result == SQLITE_ROW || result == SQLITE_OK) {
+        result = sqlite3_exec(database, "COMMIT", nullptr, nullptr, nullptr);
+    }
+    if (result != SQLITE_OK) sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
+    return result;
+}
+
 /// The name of a file as SQLite reads it with options.
 std::string uriOf(const std::filesystem::path& file, const char* options) {
     std::string uri = "file:";
@@ -92,9 +120,9 @@ KeyValueStore::Health KeyValueStore::open() {
     if (!database_) return Health::Unusable;
     sqlite3_busy_timeout(database_.get(), busyTimeoutMs);
 
-    if (const int result = runSetUp(database_.get()); result != SQLITE_OK) {
-        return meansDamage(result) ? Health::Damaged : Health::Unusable;
-    }
+    int result = runSetUp(database_.get());
+    if (result == SQLITE_OK) result = makeKeysUnique(database_);
+    if (result != SQLITE_OK) return meansDamage(result) ? Health::Damaged : Health::Unusable;
     const auto check = sqlite::prepare(database_, "PRAGMA integrity_check(1)");
     if (!check || sqlite3_step(check.get()) != SQLITE_ROW) {
         return meansDamage(sqlite3_errcode(database_.get())) ? Health::Damaged : Health::Unusable;
