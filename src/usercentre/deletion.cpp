@@ -24,6 +24,8 @@ bool DelAccountSence::init() {
 
 void DelAccountSence::commitRequest() {
     for (const char* key : {feedbackKey, complaintKey, contactKey}) engine::store().setString(key, "");
+    // Older copies of the texts would outlive what the user was told.
+    engine::store().forgetOverwritten();
     send({deletionPath});
 }
 

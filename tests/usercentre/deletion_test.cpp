@@ -36,6 +36,26 @@ TEST_F(Deletion, LeavesTheTextsInNoFileAndKeepsIdAndProgress) {
     EXPECT_EQ(stored<int>("appUseTime_new"), 1);
 }
 
+TEST_F(Deletion, LeavesTheTextsNeitherInTheOpenFileNorInCopiesSetAside) {
+    submit(feedbackForm, "秘密");
+    const std::filesystem::path data = settings.files.writableFolder;
+    settings.files.writableFolder = data / "elsewhere";
+    restart();
+    // As a damaged file and its log are set aside, twice.
+    for (const char* aside : {"store.db.damaged", "store.db.damaged-wal", "store.db.damaged2"}) {
+        std::filesystem::copy_file(data / "store.db", data / aside);
+    }
+    settings.files.writableFolder = data;
+    restart();
+    submit(feedbackCorrection, "另一个秘密");
+
+    submit(deletion);
+    EXPECT_THAT(filesWith("秘密"), IsEmpty()) << "while the app still runs";
+    restart();
+    EXPECT_THAT(filesWith("秘密"), IsEmpty());
+    EXPECT_EQ(kept("user_id"), "1700000000");
+}
+
 TEST_F(Deletion, AWithdrawalTellsTheActivityKeepsTheTextsAndLeadsOnlyOut) {
     std::vector<bool> reports;
     engine::bridge().defineStatic(shell::consent::rtnActivity, [] { return 1; });

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -141,6 +142,19 @@ void KeyValueStore::setAside() {
         std::filesystem::rename(file_.string() + suffix, aside + suffix, error);
     }
     if (!error) log::problem(file_, "is damaged; kept as " + aside + ", starting afresh");
+}
+
+void KeyValueStore::forgetOverwritten() {
+    // With secure_delete, copying the log back overwrites the old pages and zeroes what they freed.
+    sqlite3_exec(database_.get(), "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
+    const std::string aside = file_.filename().string() + ".damaged";
+    std::vector<std::filesystem::path> copies;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(file_.parent_path(), error), end; !error && entry != end;
+         entry.increment(error)) {
+        if (entry->path().filename().string().starts_with(aside)) copies.push_back(entry->path());
+    }
+    for (const auto& copy : copies) std::filesystem::remove(copy, error);
 }
 
 KeyValueStore::Value KeyValueStore::read(const std::string& key) const {

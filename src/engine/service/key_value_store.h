@@ -25,6 +25,10 @@ public:
     void setBool(const std::string& key, bool value);
     void setString(const std::string& key, const std::string& value);
 
+    /// Leaves the values that have been overwritten in no file: the log is written into the file and
+    /// emptied, and the copies of damaged files that were set aside are removed.
+    void forgetOverwritten();
+
 private:
     using Value = std::variant<std::monostate, std::int64_t, std::string>;
     enum class Health { Sound, Damaged, Unusable };
