@@ -21,12 +21,19 @@ const char* soundPicture() {
     return GameUtil::isSoundOpen ? "btn_sound_open.png" : "btn_sound_close.png";
 }
 
+// The digits of a 64-bit number, and its sign.
+constexpr std::size_t longestUserId = 20;
+
 void makeUserIdOnce() {
     if (!engine::store().getString(userIdKey).empty()) return;
     engine::store().setString(userIdKey, std::to_string(std::llround(DateUtils::getMillSecond())));
 }
 
 }  // namespace
+
+std::string userId() {
+    return engine::store().getString(userIdKey).substr(0, longestUserId);
+}
 
 bool MenuSence::init() {
     ui::playMusic(music);

@@ -9,6 +9,9 @@ namespace shell {
 /// Made from the clock at the first opening of the main menu, and never changed.
 inline constexpr const char* userIdKey = "user_id";
 
+/// The stored id. No more is read than the clock's digits can be, however much the file holds.
+std::string userId();
+
 /// The main menu.
 class MenuSence : public ui::ScreenOf<MenuSence> {
 public:

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/service/key_value_store.h"
 #include "shell/main_menu.h"
 #include "usercentre/forms.h"
 #include "usercentre/kept_texts.h"
@@ -58,11 +57,11 @@ bool MyCollectInfoSence::init() {
     ui::label(*this, ui::text("my_cinfo_total_title"), {.size = 46, .box = engine::Size{760, 300}},
               {.at = {8, 66}, .scale = 0.5, .anchor = {0, 0.5}});
 
-    const std::string feedback = engine::store().getString(feedbackKey);
-    const std::string complaint = engine::store().getString(complaintKey);
+    const std::string feedback = keptText(feedbackKey);
+    const std::string complaint = keptText(complaintKey);
     const bool anyText = !feedback.empty() || !complaint.empty();
     ui::ListView& list = ui::listView(*this, ui::ListView::Direction::Vertical, {400, 438}, 5, {51.3, 39});
-    addRow(list, {"userid", engine::store().getString(shell::userIdKey), anyText});
+    addRow(list, {"userid", shell::userId(), anyText});
     addRow(list, {"package", CommentSence::packge, anyText});
     addRow(list, {"yjfk", feedback, !feedback.empty()});
     addRow(list, {"tsjb_content", complaint, !complaint.empty()});

@@ -10,7 +10,7 @@ void FormPage::addForm(const Form& form) {
     textBox_ = &addBox({.size = {528, 228},
                         .background = "comment_editbox_bg.png",
                         .placeholder = ui::text(form.subject.placeholderKey),
-                        .maxLength = 500,
+                        .maxLength = longestText,
                         .multiLine = true},
                        form.textY);
     textBox_->onTextChanged([this] { submitButton().setEnabled(!textBox_->text().empty()); });
@@ -18,7 +18,7 @@ void FormPage::addForm(const Form& form) {
         contactBox_ = &addBox({.size = {528, 62},
                                .background = "comment_editbox_contact_bg.png",
                                .placeholder = ui::text("tousujubao_hit_contact"),
-                               .maxLength = 30},
+                               .maxLength = longestContact},
                               *form.contactY);
         contactBox_->setVisible(false);
     }

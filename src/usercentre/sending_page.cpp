@@ -1,6 +1,5 @@
 #include "usercentre/sending_page.h"
 
-#include "engine/service/key_value_store.h"
 #include "shell/main_menu.h"
 #include "shell/web.h"
 
@@ -11,7 +10,7 @@ constexpr ui::TextStyle warning{.size = 38, .color = {194, 58, 53}};
 
 }  // namespace
 
-SendingPage::SendingPage() : userId_(engine::store().getString(shell::userIdKey)) {}
+SendingPage::SendingPage() : userId_(shell::userId()) {}
 
 void SendingPage::useButtons(ui::Button& submit, ui::Button& cancel) {
     submit_ = &submit;

@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "centre_test.h"
+#include "engine/resource/utf8.h"
 #include "shell/main_menu.h"
 #include "shell/web.h"
 #include "ui/sound.h"
@@ -89,6 +92,24 @@ TEST_F(Pages, TheListFollowsWhatIsKept) {
     EXPECT_THAT(listedValues(), ElementsAre("-", "-", "-", "-"));
     submit(complaintForm, "太难");
     EXPECT_THAT(listedValues(), ElementsAre("1700000000", "com.orsk.vorpeld", "-", "太难"));
+}
+
+TEST_F(Pages, TheListShowsNoMoreOfAStoredValueThanAPageCanHaveStored) {
+    // An id is made of the clock's digits, and a text box takes 500 characters.
+    const std::string digits(100000, '7');
+    const std::string text = repeated("长", 100000);
+    engine::store().setString("user_id", digits);
+    engine::store().setString("user_comment", text);
+    engine::store().setString("user_jubao_content", text);
+    const auto start = std::chrono::steady_clock::now();
+    const auto values = listedValues();
+    render();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+    // Compared in length, since a failure would print the whole text.
+    std::vector<std::size_t> lengths(values.size());
+    std::ranges::transform(values, lengths.begin(), engine::utf8::length);
+    EXPECT_THAT(lengths, ElementsAre(20, 16, 500, 500));
+    EXPECT_TRUE(digits.starts_with(values.at(0)) && text.starts_with(values.at(2)));
 }
 
 TEST_F(Pages, Screens) {
