@@ -104,12 +104,14 @@ KeyValueStore::KeyValueStore(std::filesystem::path file) : file_(std::move(file)
 
 bool KeyValueStore::openToRead() {
     // In a folder that cannot be written SQLite cannot make the side files of the write-ahead log, which
-    // it needs even to read. Since no copy of the app can write the file then, it may be read as it stands.
+    // it needs even to read. No copy of the app can write the file then, so it may be read as it stands;
+    // but a file that another copy holds locked is not read past its lock.
     for (const char* options : {"?mode=ro", "?immutable=1"}) {
         database_ = sqlite::open(uriOf(file_, options), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
         const auto select = sqlite::prepare(database_, "SELECT key, value FROM kv LIMIT 1");
-        const int result = select ? sqlite3_step(select.get()) : SQLITE_ERROR;
+        const int result = select ? sqlite3_step(select.get()) : sqlite3_errcode(database_.get());
         if (result == SQLITE_ROW || result == SQLITE_DONE) return true;
+        if (result == SQLITE_BUSY) break;
     }
     database_.reset();
     return false;
