@@ -63,14 +63,32 @@ void LoadingSence::loadingCallBack() {
     progressLabel_->setText(std::to_string(loaded_ * 100 / total_) + "%");
     if (loaded_ < total_) return;
     goTo(ui::Transition::None, MenuSence::createScene);
-    startQuestionDatabaseCopy([files = engine::files()] { preDBThread(files); });
+    startQuestionDatabaseCopy([files = engine::files()] { return preDBThread(files); });
 }
 
-void LoadingSence::preDBThread(const engine::FileUtils& files) {
-    if (isFileExistInWritablePath(files, questionDatabase) || copyFileToWritablePath(files, questionDatabase))
-        return;
-    engine::log::problem(files.assetPath(questionDatabase),
-                         "cannot be copied to " + files.writableFolder.string());
+std::filesystem::path LoadingSence::preDBThread(const engine::FileUtils& files) {
+    const auto copy = files.writablePath(questionDatabase);
+    const auto shipped = files.assetPath(questionDatabase);
+    if (isFileExistInWritablePath(files, questionDatabase)) {
+        // Checked here rather than when the browser opens, so that the launch does not wait for it.
+        const std::string fault = questionDatabaseFault(copy);
+        if (fault.empty()) return copy;
+        std::error_code error;
+        std::filesystem::remove(copy, error);
+        engine::log::problem(
+            copy, fault + (error ? "; it cannot be removed, so the teasers are read where they ship"
+                                 : "; copied again"));
+        if (error) return shipped;
+    }
+    // A damaged copy would be taken for a good one at every later start.
+    if (const std::string fault = questionDatabaseFault(shipped); !fault.empty()) {
+        engine::log::problem(shipped, fault);
+        return shipped;
+    }
+    if (copyFileToWritablePath(files, questionDatabase)) return copy;
+    engine::log::problem(shipped, "cannot be copied to " + files.writableFolder.string() +
+                                      ", so the teasers are read where they ship");
+    return shipped;
 }
 
 bool LoadingSence::isFileExistInWritablePath(const engine::FileUtils& files, const std::string& name) {

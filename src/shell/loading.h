@@ -12,9 +12,9 @@ public:
     /// How many games the game list shows.
     static inline int objNum = 8;
 
-    /// Puts the question database into the writable folder unless one is there. It runs on a thread of
-    /// its own and may outlive the screen.
-    static void preDBThread(const engine::FileUtils& files);
+    /// Puts the question database into the writable folder unless a sound one is there, and gives the
+    /// file that the browser is to read. It runs on a thread of its own and may outlive the screen.
+    static std::filesystem::path preDBThread(const engine::FileUtils& files);
     /// Starts decoding the screen's background, which can be done while the window opens.
     static void prefetchBackground();
 

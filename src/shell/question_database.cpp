@@ -11,22 +11,45 @@ namespace {
 
 namespace sqlite = engine::sqlite;
 
-std::future<void> copying;
+std::future<std::filesystem::path> copying;
+/// Empty until a copy has run; both are used on the main thread alone.
+std::filesystem::path reading;
 
 }  // namespace
 
-void startQuestionDatabaseCopy(std::function<void()> copy) {
+void startQuestionDatabaseCopy(std::function<std::filesystem::path()> copy) {
     waitForQuestionDatabaseCopy();
+    reading.clear();
     copying = std::async(std::launch::async, std::move(copy));
 }
 
 void waitForQuestionDatabaseCopy() {
-    if (copying.valid()) copying.get();
+    if (copying.valid()) reading = copying.get();
+}
+
+void forgetQuestionDatabaseCopy() {
+    waitForQuestionDatabaseCopy();
+    reading.clear();
+}
+
+std::string questionDatabaseFault(const std::filesystem::path& file) {
+    if (!engine::fileExists(file)) return "is missing";
+    const sqlite::Database db = sqlite::open(file, SQLITE_OPEN_READONLY);
+    if (!db) return "cannot be opened";
+    const auto fault = [&db] { return std::string("is no question database: ") + sqlite3_errmsg(db.get()); };
+    // A file that was cut short or overwritten opens, and only its pages tell.
+    const sqlite::Statement check = sqlite::prepare(db, "PRAGMA quick_check(1)");
+    if (!check || sqlite3_step(check.get()) != SQLITE_ROW) return fault();
+    if (const std::string verdict = sqlite::columnText(check, 0); verdict != "ok")
+        return "is damaged: " + verdict.substr(0, verdict.find('\n'));
+    if (!sqlite::prepare(db, "SELECT id, ask, answer FROM t_list LIMIT 0")) return fault();
+    return {};
 }
 
 bool ResourcesDbSqliteManager::openSqliteDatebase() {
     waitForQuestionDatabaseCopy();
-    db_ = sqlite::open(engine::files().writablePath(questionDatabase), SQLITE_OPEN_READONLY);
+    db_ = sqlite::open(reading.empty() ? engine::files().writablePath(questionDatabase) : reading,
+                       SQLITE_OPEN_READONLY);
     // A search reads the whole table. Mapped, its pages need no copy and no call to the system each.
     if (db_) sqlite3_exec(db_.get(), "PRAGMA mmap_size = 268435456", nullptr, nullptr, nullptr);
     return db_ != nullptr;

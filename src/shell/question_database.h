@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -11,9 +12,16 @@ namespace shell {
 
 inline constexpr const char* questionDatabase = "velmo_v2.db";
 
-/// Runs what puts the database into the writable folder, on a thread of its own.
-void startQuestionDatabaseCopy(std::function<void()> copy);
+/// Runs what puts the database into the writable folder, on a thread of its own. It gives the file that
+/// the browser is to read: the copy, or what ships when no sound copy could be made.
+void startQuestionDatabaseCopy(std::function<std::filesystem::path()> copy);
 void waitForQuestionDatabaseCopy();
+/// As a new process starts: until the next copy has run, the browser reads the writable folder.
+void forgetQuestionDatabaseCopy();
+
+/// Empty when the browser can read the questions of the file, else what keeps it from doing so.
+/// It opens the file for reading only, and reads all of it.
+std::string questionDatabaseFault(const std::filesystem::path& file);
 
 /// Reads the copy of the question database. For each query: open, search, close.
 class ResourcesDbSqliteManager {

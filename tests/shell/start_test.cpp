@@ -1,5 +1,7 @@
 #include <climits>
 
+#include <sqlite3.h>
+
 #include "app/app_delegate.h"
 #include "shell/loading.h"
 #include "shell/main_menu.h"
@@ -12,7 +14,19 @@ namespace {
 
 struct Start : AppTest {
     std::filesystem::path copy = engine::files().writablePath(questionDatabase);
+    std::string shipped = *engine::readFile(engine::files().assetPath(questionDatabase));
     ResourcesDbSqliteManager database;
+
+    /// The bytes of a database that `sql` makes.
+    static std::string databaseOf(const std::string& sql) {
+        const support::TempFolder folder;
+        {
+            const auto db =
+                engine::sqlite::open(folder / "made.db", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+            EXPECT_EQ(sqlite3_exec(db.get(), sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+        }
+        return *engine::readFile(folder / "made.db");
+    }
 };
 
 TEST_F(Start, LoadsTheSharedPicturesAndGivesWayToTheMenu) {
@@ -38,7 +52,7 @@ TEST_F(Start, LoadsTheSharedPicturesAndGivesWayToTheMenu) {
 TEST_F(Start, TheFirstOpenWaitsForTheCopy) {
     startQuestionDatabaseCopy([files = engine::files()] {
         std::this_thread::sleep_for(100ms);
-        LoadingSence::preDBThread(files);
+        return LoadingSence::preDBThread(files);
     });
     ASSERT_TRUE(database.openSqliteDatebase());
     EXPECT_GE(database.searchCount("SELECT count(*) FROM t_list", {}), 400);
@@ -51,12 +65,52 @@ TEST_F(Start, TheFirstOpenWaitsForTheCopy) {
         << "it is open for reading only";
 }
 
-TEST_F(Start, AnEarlyOpenCreatesNoFileAndAnExistingCopyIsNeverReplaced) {
+TEST_F(Start, AnEarlyOpenCreatesNoFileAndASoundCopyIsNeverReplaced) {
     EXPECT_FALSE(database.openSqliteDatebase());
     EXPECT_FALSE(engine::fileExists(copy));
-    engine::writeFile(copy, "outdated");
+    const std::string outdated = databaseOf(
+        "CREATE TABLE t_list(id INTEGER PRIMARY KEY, ask TEXT, answer TEXT); INSERT INTO t_list VALUES (1, "
+        "'旧', '')");
+    engine::writeFile(copy, outdated);
     launch();
-    EXPECT_EQ(engine::readFile(copy), "outdated");
+    EXPECT_EQ(engine::readFile(copy), outdated);
+}
+
+TEST_F(Start, ADamagedCopyIsNamedAndCopiedAgain) {
+    const std::pair<const char*, std::string> damaged[]{
+        {"cut short", shipped.substr(0, 9000)},
+        {"no database", "\x89PNG rubbish"},
+        {"empty", ""},
+        {"without the table", databaseOf("CREATE TABLE t_other(id, ask, answer)")},
+        {"with other columns", databaseOf("CREATE TABLE t_list(id, question, answer)")},
+    };
+    for (const auto& [what, bytes] : damaged) {
+        engine::writeFile(copy, bytes);
+        launch();
+        EXPECT_TRUE(engine::readFile(copy) == shipped) << what;
+        EXPECT_THAT(problems(), ElementsAre(HasSubstr(copy.string()))) << what;
+    }
+}
+
+TEST_F(Start, ADamagedShippedDatabaseIsNotCopiedUntilItIsRepaired) {
+    replaceAsset(questionDatabase, shipped.substr(0, 9000));
+    launch();
+    EXPECT_FALSE(engine::fileExists(copy));
+    EXPECT_THAT(problems(), ElementsAre(HasSubstr(engine::files().assetPath(questionDatabase).string())));
+    replaceAsset(questionDatabase, shipped);
+    launch();
+    EXPECT_TRUE(engine::readFile(copy) == shipped);
+}
+
+TEST_F(Start, WithoutADataFolderTheShippedDatabaseIsRead) {
+    // Nothing can be made below a plain file, whoever runs the test.
+    const auto blocked = engine::files().writablePath("blocked");
+    engine::writeFile(blocked, "");
+    settings.files.writableFolder = blocked / "data";
+    launch();
+    EXPECT_THAT(problems(), Contains(HasSubstr(questionDatabase)));
+    ASSERT_TRUE(database.openSqliteDatebase());
+    EXPECT_GE(database.searchCount("SELECT count(*) FROM t_list", {}), 400);
 }
 
 TEST_F(Start, MissingAssetsStillLeadToTheMenu) {

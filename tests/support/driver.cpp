@@ -27,6 +27,7 @@ void resetStatics() {
     shell::MenuSence::baseModeConfirmShowdCount = 0;
     shell::LoadingSence::objNum = 8;
     shell::webAddresses = {};
+    shell::forgetQuestionDatabaseCopy();
 }
 
 template <class Content, class Name>
