@@ -29,15 +29,55 @@ TEST(TileMaps, AreReadInEveryEncodingAndRefusedWhenTheDataDoesNotFit) {
         EXPECT_THAT(map->layer("walls")->gids, ElementsAre(1, 0, 0x80000002, 3)) << data;
         EXPECT_EQ(map->layer("walls")->gidAt(2, 0), 0u);
     }
-    const std::string damaged[]{
-        "<data encoding='csv'>1,2,3</data>",
-        "<data encoding='csv'>1,2,x,4</data>",
-        "<data encoding='base64'>=</data>",
-        "<data encoding='base64' compression='zlib'>eJxjZIAAJgaG</data>",
-        "<data encoding='base64' compression='zlib'>eJxjZIAAJgaGBmYgzTjKH+WP8uF8AJ5wGi0=</data>",
-        "<data",
+    // Each with what the refusal says.
+    const std::pair<std::string, std::string> damaged[]{
+        {"<data encoding='csv'>1,2,3</data>", "layer walls: it holds 3 tiles instead of 2 x 2"},
+        {"<data encoding='csv'>1,2,x,4</data>", "holds 0 tiles"},
+        {"<data encoding='base64'>=</data>", "holds 0 tiles"},
+        {"<data encoding='base64' compression='zlib'>eJxjZIAAJgaG</data>",
+         "packed tiles are damaged or cut short"},
+        {"<data encoding='base64' compression='zlib'>eJxjZIAAJgaGBmYgzTjKH+WP8uF8AJ5wGi0=</data>",
+         "packed tiles are damaged"},
+        {"<data encoding='base64' compression='zstd'>KLUv/SAQgQAAAQAAAAAAAAACAACAAwAAAA==</data>",
+         "zstd compression is not read"},
+        {"<data encoding='base32'>AEAAAAAA</data>", "the encoding base32 is not read"},
+        {"<data", "Error parsing start element tag at byte"},
     };
-    for (const std::string& data : damaged) EXPECT_FALSE(TileMap::parse(mapWith(data), {})) << data;
+    for (const auto& [data, reason] : damaged) {
+        std::string fault;
+        EXPECT_FALSE(TileMap::parse(mapWith(data), {}, &fault)) << data;
+        EXPECT_THAT(fault, HasSubstr(reason)) << data;
+    }
+}
+
+TEST_F(Resources, ARefusedMapIsNamedOnceWithTheReason) {
+    const std::pair<std::string, std::string> refused[]{
+        {R"(<map tilewidth="10" tileheight="10" infinite="1"><layer name="walls" width="2" height="2">
+            <data encoding="csv"><chunk x="0" y="0" width="2" height="2">1,0,2,3</chunk></data></layer></map>)",
+         "infinite maps are not read"},
+        {mapWith(csv).substr(0, 90), "cut short"},
+        {"", "empty"},
+        {"<tileset/>", "holds no map"},
+        {R"(<map tilewidth="10" tileheight="10"><tileset firstgid="1" source="absent.tsx"/></map>)",
+         "tileset absent.tsx cannot be read"},
+        {R"(<map tilewidth="0" tileheight="10"/>)", "tiles of 0 x 10 pixels"},
+    };
+    for (const auto& [xml, reason] : refused) {
+        replaceAsset("map.tmx", xml);
+        for (int again = 0; again < 2; ++again) EXPECT_FALSE(TileMap::load("map.tmx"));
+        EXPECT_THAT(problems(), ElementsAre(testing::AllOf(HasSubstr("map.tmx"), HasSubstr(reason)))) << xml;
+    }
+}
+
+TEST_F(Resources, AMapWithATilesetOfSeparateImagesIsNamedAndItsTilesAreLeftOut) {
+    replaceAsset("map.tmx", mapWith(csv, R"(<tileset firstgid="1" tilewidth="10" tileheight="10">
+        <tile id="0"><image source="ball.png" width="10" height="10"/></tile></tileset>)"));
+    const auto map = TileMap::load("map.tmx");
+    ASSERT_TRUE(map);
+    EXPECT_EQ(map->layer("walls")->gidAt(0, 0), 1u);
+    const TileMapNode node(*map);
+    EXPECT_EQ(node.tileAt("walls", 0, 0), nullptr);
+    EXPECT_THAT(problems(), ElementsAre(testing::AllOf(HasSubstr("map.tmx"), HasSubstr("separate images"))));
 }
 
 TEST_F(Resources, AMapHasExternalTilesetsAndObjectsAndIsDrawnFromItsTopRow) {

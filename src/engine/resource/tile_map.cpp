@@ -22,6 +22,13 @@ bool isSensible(int side) {
     return side > 0 && side <= longestSide;
 }
 
+std::string sizeOf(int width, int height) {
+    return std::to_string(width) + " x " + std::to_string(height);
+}
+
+/// What a refusal says; empty while all is well.
+using Fault = std::string;
+
 Gids fromCsv(std::string_view text) {
     Gids gids;
     constexpr std::string_view separators = ", \t\r\n";
@@ -49,12 +56,15 @@ std::string inflated(std::string packed, std::size_t size) {
     return whole ? bytes : std::string();
 }
 
-Gids fromBase64(std::string bytes, std::string_view compression, std::size_t count) {
+Gids fromBase64(std::string bytes, std::string_view compression, std::size_t count, Fault& fault) {
     if (bytes.size() < 2) return {};
     gsize length = 0;
     g_base64_decode_inplace(bytes.data(), &length);
     bytes.resize(length);
-    if (!compression.empty()) bytes = inflated(std::move(bytes), count * 4);
+    if (!compression.empty()) {
+        bytes = inflated(std::move(bytes), count * 4);
+        if (bytes.empty()) fault = "its packed tiles are damaged or cut short";
+    }
     Gids gids(bytes.size() / 4);
     for (std::size_t i = 0; i < gids.size() * 4; ++i) {
         gids[i / 4] |= std::uint32_t(std::uint8_t(bytes[i])) << (8 * (i % 4));
@@ -62,44 +72,70 @@ Gids fromBase64(std::string bytes, std::string_view compression, std::size_t cou
     return gids;
 }
 
-std::optional<TileMap::Layer> readLayer(pugi::xml_node node) {
+std::optional<TileMap::Layer> readLayer(pugi::xml_node node, Fault& fault) {
     TileMap::Layer layer{node.attribute("name").value(), node.attribute("width").as_int(),
                          node.attribute("height").as_int(), node.attribute("visible").as_bool(true)};
-    if (!isSensible(layer.columns) || !isSensible(layer.rows)) return std::nullopt;
+    const auto refuse = [&](const std::string& why) {
+        fault = "layer " + layer.name + ": " + why;
+        return std::nullopt;
+    };
+    if (!isSensible(layer.columns) || !isSensible(layer.rows))
+        return refuse("its size of " + sizeOf(layer.columns, layer.rows) + " tiles is not read");
     const std::size_t count = std::size_t(layer.columns) * layer.rows;
 
     const auto data = node.child("data");
     const std::string_view encoding = data.attribute("encoding").value();
+    const std::string_view compression = data.attribute("compression").value();
+    if (!compression.empty() && compression != "zlib" && compression != "gzip")
+        return refuse(std::string(compression) + " compression is not read");
     if (encoding == "csv") {
         layer.gids = fromCsv(data.child_value());
     } else if (encoding == "base64") {
-        layer.gids = fromBase64(data.child_value(), data.attribute("compression").value(), count);
-    } else {
+        std::string packed;
+        layer.gids = fromBase64(data.child_value(), compression, count, packed);
+        if (!packed.empty()) return refuse(packed);
+    } else if (encoding.empty()) {
         for (const auto tile : data.children("tile")) layer.gids.push_back(tile.attribute("gid").as_uint());
+    } else {
+        return refuse("the encoding " + std::string(encoding) + " is not read");
     }
-    if (layer.gids.size() != count) return std::nullopt;
+    if (layer.gids.size() != count) {
+        return refuse("it holds " + std::to_string(layer.gids.size()) + " tiles instead of " +
+                      sizeOf(layer.columns, layer.rows) + ", so it is damaged or cut short");
+    }
     return layer;
 }
 
-std::optional<TileMap::Tileset> readTileset(pugi::xml_node node, const std::filesystem::path& folder) {
+std::optional<TileMap::Tileset> readTileset(pugi::xml_node node, const std::filesystem::path& folder,
+                                            Fault& fault) {
     const std::uint32_t firstGid = node.attribute("firstgid").as_uint(1);
     const std::filesystem::path source = node.attribute("source").value();
     pugi::xml_document external;
     if (!source.empty()) {
         const auto xml = readFile(folder / source);
-        if (!xml || !external.load_buffer(xml->data(), xml->size())) return std::nullopt;
+        if (!xml || !external.load_buffer(xml->data(), xml->size())) {
+            fault = "its tileset " + source.string() + " cannot be read";
+            return std::nullopt;
+        }
         node = external.child("tileset");
     }
     const auto gap = [&](const char* name) {
         return std::clamp(node.attribute(name).as_int(), 0, longestSide);
     };
-    const TileMap::Tileset tileset{firstGid,
-                                   source.parent_path() / node.child("image").attribute("source").value(),
-                                   node.attribute("tilewidth").as_int(),
-                                   node.attribute("tileheight").as_int(),
-                                   gap("margin"),
-                                   gap("spacing")};
-    if (!isSensible(tileset.tileWidth) || !isSensible(tileset.tileHeight)) return std::nullopt;
+    // A tileset of separate images has none of its own; its tiles are drawn as nothing.
+    const std::string picture = node.child("image").attribute("source").value();
+    const TileMap::Tileset tileset{
+        firstGid,
+        picture.empty() ? std::string() : (source.parent_path() / picture).string(),
+        node.attribute("tilewidth").as_int(),
+        node.attribute("tileheight").as_int(),
+        gap("margin"),
+        gap("spacing")};
+    if (!isSensible(tileset.tileWidth) || !isSensible(tileset.tileHeight)) {
+        fault = "the tiles of its tileset from id " + std::to_string(firstGid) + ", of " +
+                sizeOf(tileset.tileWidth, tileset.tileHeight) + " pixels, are not read";
+        return std::nullopt;
+    }
     return tileset;
 }
 
@@ -134,25 +170,55 @@ std::uint32_t TileMap::Layer::gidAt(int column, int row) const {
 std::optional<TileMap> TileMap::load(const std::string& name) {
     const auto file = files().assetPath(name);
     const auto xml = readFile(file);
-    auto map = xml ? parse(*xml, file.parent_path()) : std::nullopt;
-    if (!map) log::problem(file, "cannot be read as a tile map");
+    std::string fault = "cannot be read";
+    auto map = xml ? parse(*xml, file.parent_path(), &fault) : std::nullopt;
+    if (!map) {
+        log::problem(file, "is refused as a tile map: " + fault);
+        return map;
+    }
+    for (const Tileset& tileset : map->tilesets) {
+        if (tileset.picture.empty()) {
+            log::problem(file, "its tileset from id " + std::to_string(tileset.firstGid) +
+                                   " is made of separate images, which are not drawn");
+        }
+    }
     return map;
 }
 
-std::optional<TileMap> TileMap::parse(std::string_view xml, const std::filesystem::path& folder) {
+std::optional<TileMap> TileMap::parse(std::string_view xml, const std::filesystem::path& folder,
+                                      std::string* fault) {
+    std::string ignored;
+    std::string& why = fault ? *fault : ignored;
     pugi::xml_document document;
-    if (!document.load_buffer(xml.data(), xml.size())) return std::nullopt;
+    if (const auto read = document.load_buffer(xml.data(), xml.size()); !read) {
+        why = xml.empty() ? "it is empty"
+              : std::size_t(read.offset) + 1 >= xml.size()
+                  ? "it ends in the middle, so it was cut short"
+                  : read.description() + std::string(" at byte ") + std::to_string(read.offset);
+        return std::nullopt;
+    }
     const auto root = document.child("map");
+    if (!root) {
+        why = "it holds no map";
+        return std::nullopt;
+    }
+    if (root.attribute("infinite").as_bool()) {
+        why = "infinite maps are not read";
+        return std::nullopt;
+    }
     TileMap map{root.attribute("tilewidth").as_int(), root.attribute("tileheight").as_int()};
-    if (!isSensible(map.tileWidth) || !isSensible(map.tileHeight)) return std::nullopt;
+    if (!isSensible(map.tileWidth) || !isSensible(map.tileHeight)) {
+        why = "its tiles of " + sizeOf(map.tileWidth, map.tileHeight) + " pixels are not read";
+        return std::nullopt;
+    }
 
     for (const auto node : root.children("tileset")) {
-        auto tileset = readTileset(node, folder);
+        auto tileset = readTileset(node, folder, why);
         if (!tileset) return std::nullopt;
         map.tilesets.push_back(std::move(*tileset));
     }
     for (const auto node : root.children("layer")) {
-        auto layer = readLayer(node);
+        auto layer = readLayer(node, why);
         if (!layer) return std::nullopt;
         map.layers.push_back(std::move(*layer));
     }

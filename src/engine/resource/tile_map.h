@@ -25,7 +25,7 @@ struct TileMap {
 
     struct Tileset {
         std::uint32_t firstGid = 1;
-        /// Relative to the folder of the map.
+        /// Relative to the folder of the map; empty for a tileset of separate images, which is not drawn.
         std::string picture;
         int tileWidth = 0;
         int tileHeight = 0;
@@ -47,10 +47,12 @@ struct TileMap {
     std::vector<Layer> layers;
     std::vector<ObjectGroup> objectGroups;
 
-    /// Reads an asset. One that is missing or damaged is reported.
+    /// Reads an asset. One that is missing or refused is reported with the reason, and so is a tileset
+    /// that cannot be drawn.
     static std::optional<TileMap> load(const std::string& name);
-    /// External tilesets are looked for in `folder`.
-    static std::optional<TileMap> parse(std::string_view xml, const std::filesystem::path& folder);
+    /// External tilesets are looked for in `folder`. A refusal says why in `fault`.
+    static std::optional<TileMap> parse(std::string_view xml, const std::filesystem::path& folder,
+                                        std::string* fault = nullptr);
 
     /// Null when there is none of that name.
     const Layer* layer(std::string_view name) const;

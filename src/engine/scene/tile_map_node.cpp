@@ -10,7 +10,8 @@ constexpr std::uint32_t idBits = 0x0FFF'FFFF;
 std::optional<SpriteFrame> frameOf(const TileMap& map, std::uint32_t id) {
     const auto tileset = std::find_if(map.tilesets.rbegin(), map.tilesets.rend(),
                                       [id](const TileMap::Tileset& set) { return set.firstGid <= id; });
-    if (id == 0 || tileset == map.tilesets.rend()) return std::nullopt;
+    // A tileset without a picture of its own has been reported when the map was read.
+    if (id == 0 || tileset == map.tilesets.rend() || tileset->picture.empty()) return std::nullopt;
     SpriteFrame frame = SpriteFrame::whole(tileset->picture);
     const int across = tileset->tileWidth + tileset->spacing;
     const int down = tileset->tileHeight + tileset->spacing;
