@@ -97,11 +97,12 @@ TEST_F(Resources, AMapHasExternalTilesetsAndObjectsAndIsDrawnFromItsTopRow) {
     EXPECT_TRUE(node.tileAt("walls", 0, 1)->isFlippedX());
 }
 
+std::string table(const std::string& format, const std::string& data) {
+    return "<plist><dict><key>metadata</key><dict><key>format</key><integer>" + format +
+           "</integer></dict><key>data</key><dict>" + data + "</dict></dict></plist>";
+}
+
 TEST(StringsTable, KeepsTheFirstValueOfAKeyAndTakesOnlyFormatOne) {
-    const auto table = [](const std::string& format, const std::string& data) {
-        return "<plist><dict><key>metadata</key><dict><key>format</key><integer>" + format +
-               "</integer></dict><key>data</key><dict>" + data + "</dict></dict></plist>";
-    };
     Configuration strings;
     EXPECT_FALSE(strings.merge(table("2", "<key>a</key><string>no</string>")));
     EXPECT_TRUE(
@@ -113,6 +114,22 @@ TEST(StringsTable, KeepsTheFirstValueOfAKeyAndTakesOnlyFormatOne) {
     EXPECT_EQ(strings.number("n"), 3);
     EXPECT_EQ(strings.number("a"), 0);
     EXPECT_EQ(strings.text("missing"), "");
+}
+
+TEST_F(Resources, BrokenUtf8InTheStringsTableIsNamedOnceWithItsKey) {
+    // The first key is cut off in the middle of a character, the second holds a byte that starts none.
+    replaceAsset("strings.plist", table("1",
+                                        "<key>cut</key><string>字\xE5\xAD</string>"
+                                        "<key>stray</key><string>a\xFF"
+                                        "b</string><key>fine</key><string>字</string>"));
+    EXPECT_THAT(problems(), ElementsAre(testing::AllOf(HasSubstr("strings.plist"), HasSubstr("key cut")),
+                                        testing::AllOf(HasSubstr("strings.plist"), HasSubstr("key stray"))));
+    open(std::make_shared<Scene>(stage));
+    for (int again = 0; again < 2; ++again) {
+        add<Label>({10, 10}, strings().text("cut"), Font{});
+        render();
+    }
+    EXPECT_EQ(strings().text("fine"), "字");
 }
 
 TEST_F(Resources, PreloadsCompleteInOneFrameAlsoForCachedAndMissingPictures) {

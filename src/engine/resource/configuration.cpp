@@ -2,9 +2,11 @@
 
 #include <charconv>
 
+#include <glib.h>
 #include <pugixml.hpp>
 
 #include "engine/resource/file_utils.h"
+#include "engine/resource/utf8.h"
 #include "engine/service/log.h"
 
 namespace engine {
@@ -21,14 +23,14 @@ pugi::xml_node valueOf(pugi::xml_node dictionary, std::string_view key) {
 
 void Configuration::load(const std::filesystem::path& file) {
     auto bytes = readFile(file);
-    if (bytes && merge(std::move(*bytes))) {
+    if (bytes && merge(std::move(*bytes), file)) {
         source_ = file;
     } else {
         log::problem(file, bytes ? "is no strings table of format 1" : "cannot be read");
     }
 }
 
-bool Configuration::merge(std::string propertyList) {
+bool Configuration::merge(std::string propertyList, const std::filesystem::path& source) {
     pugi::xml_document document;
     if (!document.load_buffer_inplace(
             propertyList.data(), propertyList.size(),
@@ -39,8 +41,11 @@ bool Configuration::merge(std::string propertyList) {
     if (valueOf(valueOf(root, "metadata"), "format").text().as_int() != 1) return false;
     for (const auto key : valueOf(root, "data").children("key")) {
         const auto value = key.next_sibling();
-        if (value.name() != std::string_view("key"))
-            values_.try_emplace(key.child_value(), value.child_value());
+        if (value.name() == std::string_view("key")) continue;
+        const auto [entry, added] = values_.try_emplace(key.child_value(), value.child_value());
+        // Shown, it would be repaired without a word; said here, it is said once.
+        if (added && !g_utf8_validate(entry->second.data(), gssize(entry->second.size()), nullptr))
+            log::problem(source, "has broken UTF-8 in the text of key " + utf8::repaired(entry->first));
     }
     return true;
 }

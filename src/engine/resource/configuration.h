@@ -12,8 +12,9 @@ public:
     /// Merges a property list; for a key that is there already, the first value stays.
     /// A file that cannot be used is reported and changes nothing.
     void load(const std::filesystem::path& file);
-    /// The same from memory. False when it is no property list of format 1.
-    bool merge(std::string propertyList);
+    /// The same from memory. False when it is no property list of format 1. A text that is no valid
+    /// UTF-8 is reported under `source`, with its key.
+    bool merge(std::string propertyList, const std::filesystem::path& source = "strings table");
 
     /// Empty for a missing key.
     std::string text(const std::string& key) const;
