@@ -19,6 +19,7 @@ constexpr std::size_t effectBudget = 6 << 20;
 // Loading the decoders would compete with the first picture; nobody misses the first note by this much.
 constexpr std::chrono::milliseconds headStart{120};
 constexpr const char* unreadable = "cannot be read as a sound";
+constexpr const char* damaged = "is damaged or cut short, so it is not played";
 
 struct Mixer : SharedLibrary {
     using SharedLibrary::SharedLibrary;
@@ -60,8 +61,25 @@ public:
     }
 
     void playMusic(const std::string& name) {
-        music_.reset(mix().LoadMUS((folder_ / name).c_str()));
-        if (!music_ || mix().PlayMusic(music_.get(), -1) != 0) log::problem(folder_ / name, unreadable);
+        music_.reset();
+        const auto file = folder_ / name;
+        // Music is decoded as it plays, on a thread where nothing can catch what the decoder says; so each
+        // piece is decoded whole once, beforehand, to hear whether it has anything to say.
+        const auto [heard, first] = soundMusic_.try_emplace(name, false);
+        if (first) {
+            heard->second =
+                decodes(name, [&] { return Chunk(mix().LoadWAV(file.c_str()), mix().FreeChunk) != nullptr; });
+        }
+        if (!heard->second) return;
+        const bool loaded = decodes(name, [&] {
+            music_.reset(mix().LoadMUS(file.c_str()));
+            return music_ != nullptr;
+        });
+        if (!loaded) {
+            music_.reset();
+        } else if (mix().PlayMusic(music_.get(), -1) != 0) {
+            log::problem(file, unreadable);
+        }
     }
 
     void stopMusic() { music_.reset(); }
@@ -73,8 +91,12 @@ public:
                 effects_.clear();
                 bytes_ = 0;
             }
-            Chunk chunk(mix().LoadWAV((folder_ / name).c_str()), mix().FreeChunk);
-            if (!chunk) log::problem(folder_ / name, unreadable);
+            Chunk chunk(nullptr, mix().FreeChunk);
+            const bool sound = decodes(name, [&] {
+                chunk.reset(mix().LoadWAV((folder_ / name).c_str()));
+                return chunk != nullptr;
+            });
+            if (!sound) chunk.reset();
             bytes_ += chunk ? chunk->alen : 0;
             effects_.emplace(name, std::move(chunk));
         }
@@ -84,9 +106,21 @@ public:
 private:
     using Chunk = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
 
+    /// The decoders write what they stumble over to the standard error, line by line and again each time
+    /// they meet it, also while music plays on. So what they say is caught, and a file that they stumble
+    /// over is named once and not played.
+    bool decodes(const std::string& name, const std::function<bool()>& load) const {
+        bool loaded = false;
+        const bool quiet = log::catchOutput([&] { loaded = load(); }).empty();
+        if (!loaded || !quiet) log::problem(folder_ / name, loaded ? damaged : unreadable);
+        return loaded && quiet;
+    }
+
     std::filesystem::path folder_;
     std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music_{nullptr, mix().FreeMusic};
     std::map<std::string, Chunk> effects_;
+    /// Whether each piece of music played so far decodes without a word.
+    std::map<std::string, bool> soundMusic_;
     std::size_t bytes_ = 0;
 };
 
