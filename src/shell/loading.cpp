@@ -67,10 +67,10 @@ void LoadingSence::loadingCallBack() {
 }
 
 std::filesystem::path LoadingSence::preDBThread(const engine::FileUtils& files) {
-    const auto copy = files.writablePath(questionDatabase);
-    const auto shipped = files.assetPath(questionDatabase);
+    auto copy = files.writablePath(questionDatabase);
+    auto shipped = files.assetPath(questionDatabase);
     if (isFileExistInWritablePath(files, questionDatabase)) {
-        // Checked here rather than when the browser opens, so that the launch does not wait for it.
+        // Checked on this thread, so that the launch does not wait for it.
         const std::string fault = questionDatabaseFault(copy);
         if (fault.empty()) return copy;
         std::error_code error;
@@ -80,7 +80,7 @@ std::filesystem::path LoadingSence::preDBThread(const engine::FileUtils& files) 
                                  : "; copied again"));
         if (error) return shipped;
     }
-    // A damaged copy would be taken for a good one at every later start.
+    // Checked before it is copied, so that a damaged one is not copied again at every start.
     if (const std::string fault = questionDatabaseFault(shipped); !fault.empty()) {
         engine::log::problem(shipped, fault);
         return shipped;

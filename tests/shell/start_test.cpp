@@ -92,6 +92,14 @@ TEST_F(Start, ADamagedCopyIsNamedAndCopiedAgain) {
     }
 }
 
+TEST_F(Start, ADamagedCopyThatCannotBeRemovedLeavesTheShippedOneToRead) {
+    std::filesystem::create_directories(copy / "in the way");
+    launch();
+    EXPECT_THAT(problems(), ElementsAre(HasSubstr("cannot be removed")));
+    ASSERT_TRUE(database.openSqliteDatebase());
+    EXPECT_GE(database.searchCount("SELECT count(*) FROM t_list", {}), 400);
+}
+
 TEST_F(Start, ADamagedShippedDatabaseIsNotCopiedUntilItIsRepaired) {
     replaceAsset(questionDatabase, shipped.substr(0, 9000));
     launch();
