@@ -43,6 +43,34 @@ const Mixer& mix() {
     return library;
 }
 
+/// The mixer's MP3 decoder, which can read through a file's frames without decoding them. It is there
+/// once the mixer is.
+struct Mp3Frames : SharedLibrary {
+    using SharedLibrary::SharedLibrary;
+    using Handle = void*;
+    int (*const init)() = find<int (*)()>("mpg123_init");
+    Handle (*const create)(const char*, int*) = find<Handle (*)(const char*, int*)>("mpg123_new");
+    int (*const open)(Handle, const char*) = find<int (*)(Handle, const char*)>("mpg123_open");
+    int (*const scan)(Handle) = find<int (*)(Handle)>("mpg123_scan");
+    int (*const close)(Handle) = find<int (*)(Handle)>("mpg123_close");
+    void (*const release)(Handle) = find<void (*)(Handle)>("mpg123_delete");
+};
+
+/// Reads all frames of an MP3 file, so that the decoder says now what it would say while the file plays.
+/// True unless the file cannot be opened; without the decoder, or for other kinds of file, always true.
+bool readsThrough(const std::filesystem::path& file) {
+    static const Mp3Frames frames("libmpg123.so.0");
+    if (file.extension() != ".mp3" || !frames.isComplete()) return true;
+    static const bool ready = frames.init() == 0;
+    const std::unique_ptr<void, void (*)(void*)> handle(ready ? frames.create(nullptr, nullptr) : nullptr,
+                                                        frames.release);
+    if (!handle) return true;
+    if (frames.open(handle.get(), file.c_str()) != 0) return false;
+    frames.scan(handle.get());
+    frames.close(handle.get());
+    return true;
+}
+
 }  // namespace
 
 class MixerAudio::Device {
@@ -66,10 +94,7 @@ public:
         // Music is decoded as it plays, on a thread where nothing can catch what the decoder says; so each
         // piece is decoded whole once, beforehand, to hear whether it has anything to say.
         const auto [heard, first] = soundMusic_.try_emplace(name, false);
-        if (first) {
-            heard->second =
-                decodes(name, [&] { return Chunk(mix().LoadWAV(file.c_str()), mix().FreeChunk) != nullptr; });
-        }
+        if (first) heard->second = decodes(name, [&] { return readsThrough(file); });
         if (!heard->second) return;
         const bool loaded = decodes(name, [&] {
             music_.reset(mix().LoadMUS(file.c_str()));
