@@ -1,5 +1,6 @@
 #include "shell/question_database.h"
 
+#include <algorithm>
 #include <future>
 
 #include <sqlite3.h>
@@ -40,8 +41,10 @@ std::string questionDatabaseFault(const std::filesystem::path& file) {
     // A file that was cut short or overwritten opens, and only its pages tell.
     const sqlite::Statement check = sqlite::prepare(db, "PRAGMA quick_check(1)");
     if (!check || sqlite3_step(check.get()) != SQLITE_ROW) return fault();
-    if (const std::string verdict = sqlite::columnText(check, 0); verdict != "ok")
-        return "is damaged: " + verdict.substr(0, verdict.find('\n'));
+    if (std::string verdict = sqlite::columnText(check, 0); verdict != "ok") {
+        std::replace(verdict.begin(), verdict.end(), '\n', ' ');
+        return "is damaged: " + verdict;
+    }
     if (!sqlite::prepare(db, "SELECT id, ask, answer FROM t_list LIMIT 0")) return fault();
     return {};
 }

@@ -23,7 +23,8 @@ void forgetQuestionDatabaseCopy();
 /// It opens the file for reading only, and reads all of it.
 std::string questionDatabaseFault(const std::filesystem::path& file);
 
-/// Reads the copy of the question database. For each query: open, search, close.
+/// Reads the question database: the copy, or what ships where none could be made. For each query: open,
+/// search, close.
 class ResourcesDbSqliteManager {
 public:
     /// Column name to value; NULL is the empty text.

@@ -43,8 +43,8 @@ const Mixer& mix() {
     return library;
 }
 
-/// The mixer's MP3 decoder, which can read through a file's frames without decoding them. It is there
-/// once the mixer is.
+/// The MP3 decoder that the mixer brings along, which can read through a file's frames without decoding
+/// them.
 struct Mp3Frames : SharedLibrary {
     using SharedLibrary::SharedLibrary;
     using Handle = void*;
@@ -92,7 +92,7 @@ public:
         music_.reset();
         const auto file = folder_ / name;
         // Music is decoded as it plays, on a thread where nothing can catch what the decoder says; so each
-        // piece is decoded whole once, beforehand, to hear whether it has anything to say.
+        // piece is read through once, beforehand, to hear whether it has anything to say.
         const auto [heard, first] = soundMusic_.try_emplace(name, false);
         if (first) heard->second = decodes(name, [&] { return readsThrough(file); });
         if (!heard->second) return;
