@@ -97,17 +97,24 @@ TEST_F(Store, AFolderThatCannotBeWrittenAnyMoreStillGivesAllThatItsFileHolds) {
     EXPECT_EQ(stored<int>("savedItemNo"), 16);
 }
 
-TEST(StoreFile, AnyTableKeepsTheNewestValueOfEachKeyAndTakesNewWrites) {
-    const char* const schemas[]{
-        "CREATE TABLE kv(key TEXT, value)",
-        "CREATE TABLE kv(key TEXT, value); CREATE INDEX byKey ON kv(key)",
-        "CREATE TABLE kv(key TEXT, value); CREATE UNIQUE INDEX byKey ON kv(key) WHERE key <> 'n'",
-        "CREATE TABLE kv(key TEXT, value); CREATE UNIQUE INDEX byKey ON kv(key, value)",
-        "CREATE TABLE kv(key TEXT, value); CREATE UNIQUE INDEX byKey ON kv(key)",
-        "CREATE TABLE kv(key TEXT UNIQUE, value)",
-        "CREATE TABLE kv(key TEXT PRIMARY KEY, value) WITHOUT ROWID",
+TEST(StoreFile, AnyTableKeepsOneValueOfEachKeyAndTakesNewWrites) {
+    struct Layout {
+        const char* schema;
+        int n;
     };
-    for (const char* schema : schemas) {
+    const Layout layouts[]{
+        {"CREATE TABLE kv(key TEXT, value)", 3},
+        {"CREATE TABLE kv(key TEXT, value); CREATE INDEX byKey ON kv(key)", 3},
+        {"CREATE TABLE kv(key TEXT, value); CREATE UNIQUE INDEX byKey ON kv(key) WHERE key <> 'n'", 3},
+        {"CREATE TABLE kv(key TEXT, value); CREATE UNIQUE INDEX byKey ON kv(key, value)", 3},
+        {"CREATE TABLE kv(key TEXT, value); CREATE UNIQUE INDEX byKey ON kv(key)", 3},
+        {"CREATE TABLE kv(key TEXT UNIQUE, value)", 3},
+        {"CREATE TABLE kv(key TEXT PRIMARY KEY, value) WITHOUT ROWID", 3},
+        // Such a table keeps its rows in the order of their values, not of their writes: what a read has
+        // always found, the first, stays.
+        {"CREATE TABLE kv(key TEXT, value, PRIMARY KEY(key, value)) WITHOUT ROWID", 1},
+    };
+    for (const auto& [schema, n] : layouts) {
         const support::TempFolder folder;
         const fs::path file = folder / "store.db";
         {
@@ -119,13 +126,40 @@ TEST(StoreFile, AnyTableKeepsTheNewestValueOfEachKeyAndTakesNewWrites) {
         }
         {
             KeyValueStore store(file);
-            EXPECT_EQ(store.getInt("n"), 3) << schema;
+            EXPECT_EQ(store.getInt("n"), n) << schema;
             EXPECT_EQ(store.getString("s"), "new") << schema;
             store.setInt("n", 4);
         }
         EXPECT_EQ(KeyValueStore(file).getInt("n"), 4) << schema;
         EXPECT_FALSE(fileExists(folder / "store.db.damaged")) << schema;
     }
+}
+
+TEST_F(Store, ATableThatCannotBeRebuiltIsReadAsItStandsAndKeptInPlace) {
+    const support::TempFolder folder;
+    const fs::path other = folder / "store.db";
+    const char* const rows =
+        "CREATE TABLE kv(key TEXT, value); CREATE VIEW progress AS SELECT key FROM kv;"
+        "INSERT INTO kv VALUES('n', 1), ('s', 'kept'), ('n', 2)";
+    {
+        const auto earlier = sqlite::open(other, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        ASSERT_EQ(sqlite3_exec(earlier.get(), rows, nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    {
+        KeyValueStore kept(other);
+        EXPECT_EQ(kept.getString("s"), "kept");
+        EXPECT_EQ(kept.getInt("n"), 1) << "as the file reads";
+        // A write would add a row that no read finds, so it is kept for the run only, and said so.
+        kept.setInt("n", 5);
+        EXPECT_EQ(kept.getInt("n"), 5);
+    }
+    EXPECT_THAT(problems(), ElementsAre(other.string() + ": cannot be written; what it holds is read, "
+                                                         "but new progress lasts only until the app ends"));
+    EXPECT_FALSE(fileExists(folder / "store.db.damaged"));
+    const auto after = sqlite::open(other, SQLITE_OPEN_READONLY);
+    const auto count = sqlite::prepare(after, "SELECT count(*) FROM kv");
+    ASSERT_EQ(sqlite3_step(count.get()), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(count.get(), 0), 3);
 }
 
 /// A process that counts upwards under one key, and tells each number once its write has returned.

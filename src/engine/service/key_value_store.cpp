@@ -46,11 +46,32 @@ int runSetUp(sqlite3* database) {
 constexpr const char* findUniqueKeys =
     "SELECT 1 FROM pragma_index_list('kv') AS list WHERE list.\"unique\" AND NOT list.partial"
     " AND (SELECT group_concat(name) FROM pragma_index_info(list.name)) = 'key' COLLATE NOCASE";
-constexpr const char* rebuild =
+constexpr const char* findRowids =
+    "SELECT NOT wr FROM pragma_table_list WHERE schema = 'main' AND name = 'kv'";
+constexpr const char* rebuildFromRowids =
     "CREATE TABLE kv_rebuilt(key TEXT PRIMARY KEY, value);"
     "INSERT INTO kv_rebuilt SELECT key, value FROM kv"
     " WHERE rowid IN (SELECT max(rowid) FROM kv GROUP BY key);"
     "DROP TABLE kv; ALTER TABLE kv_rebuilt RENAME TO kv";
+// A table without rowids keeps its rows in the order of its primary key, which says nothing of when they
+// were written, so no row can be told to be the newest. The row kept is the one that a read of the key has
+// always found, so that no value changes under the player.
+constexpr const char* rebuildWithoutRowids =
+    "CREATE TABLE kv_rebuilt(key TEXT PRIMARY KEY, value);"
+    "INSERT INTO kv_rebuilt SELECT keys.key, (SELECT value FROM kv WHERE kv.key = keys.key)"
+    " FROM (SELECT DISTINCT key FROM kv) AS keys;"
+    "DROP TABLE kv; ALTER TABLE kv_rebuilt RENAME TO kv";
+
+int rebuild(const sqlite::Database& handle) {
+    const char* sql = nullptr;
+    {
+        // Ended before the rebuild, since no table may be dropped while a statement reads.
+        const auto find = sqlite::prepare(handle, findRowids);
+        if (!find || sqlite3_step(find.get()) != SQLITE_ROW) return sqlite3_errcode(handle.get());
+        sql = sqlite3_column_int(find.get(), 0) ? rebuildFromRowids : rebuildWithoutRowids;
+    }
+    return sqlite3_exec(handle.get(), sql, nullptr, nullptr, nullptr);
+}
 
 int makeKeysUnique(const sqlite::Database& handle) {
     sqlite3* database = handle.get();
@@ -60,7 +81,7 @@ int makeKeysUnique(const sqlite::Database& handle) {
         const auto find = sqlite::prepare(handle, findUniqueKeys);
         result = find ? sqlite3_step(find.get()) : sqlite3_errcode(database);
     }
-    if (result == SQLITE_DONE) result = sqlite3_exec(database, rebuild, nullptr, nullptr, nullptr);
+    if (result == SQLITE_DONE) result = rebuild(handle);
     if (result == SQLITE_ROW || result == SQLITE_OK) {
         result = sqlite3_exec(database, "COMMIT", nullptr, nullptr, nullptr);
     }
@@ -123,14 +144,18 @@ KeyValueStore::Health KeyValueStore::open() {
     if (!database_) return Health::Unusable;
     sqlite3_busy_timeout(database_.get(), busyTimeoutMs);
 
-    int result = runSetUp(database_.get());
-    if (result == SQLITE_OK) result = makeKeysUnique(database_);
+    const int result = runSetUp(database_.get());
     if (result != SQLITE_OK) return meansDamage(result) ? Health::Damaged : Health::Unusable;
-    const auto check = sqlite::prepare(database_, "PRAGMA integrity_check(1)");
-    if (!check || sqlite3_step(check.get()) != SQLITE_ROW) {
-        return meansDamage(sqlite3_errcode(database_.get())) ? Health::Damaged : Health::Unusable;
+    {
+        const auto check = sqlite::prepare(database_, "PRAGMA integrity_check(1)");
+        if (!check || sqlite3_step(check.get()) != SQLITE_ROW) {
+            return meansDamage(sqlite3_errcode(database_.get())) ? Health::Damaged : Health::Unusable;
+        }
+        if (sqlite::columnText(check, 0) != "ok") return Health::Damaged;
     }
-    return sqlite::columnText(check, 0) == "ok" ? Health::Sound : Health::Damaged;
+    // The file reads well, so a table that cannot be built again is read as it stands, never set aside.
+    // It cannot take writes then: a read would not find them among the older rows of their key.
+    return makeKeysUnique(database_) == SQLITE_OK ? Health::Sound : Health::Unusable;
 }
 
 void KeyValueStore::setAside() {
