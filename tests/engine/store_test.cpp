@@ -1,5 +1,6 @@
 #include <csignal>
 #include <limits>
+#include <set>
 
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -211,6 +212,61 @@ TEST(StoreFile, NoWriteThatReturnedIsLostToAKillOrToASecondCopy) {
         ASSERT_GE(store.getInt("second"), secondTold);
     }
     EXPECT_FALSE(fileExists(folder / "store.db.damaged"));
+}
+
+/// The names in the folder of temporary files that begin with `prefix`.
+std::set<std::string> temporaryFiles(const std::string& prefix) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(fs::temp_directory_path())) {
+        if (entry.path().filename().string().starts_with(prefix)) names.insert(entry.path().filename());
+    }
+    return names;
+}
+
+TEST_F(Store, AFolderThatCannotBeWrittenAfterAKillGivesTheLatestProgressOrSaysThatItCannot) {
+    const fs::path data = files().writableFolder;
+    const std::string log = file.string() + "-wal";
+    settings.files.writableFolder = data / "elsewhere";
+    restart();
+    KeyValueStore(file).setInt("n", 1);
+    const int told = Writer(file, "n").killAfter(3);
+    ASSERT_GT(told, 1);
+    ASSERT_TRUE(fileExists(log)) << "the log still holds the last writes";
+    fs::remove(file.string() + "-shm");
+    const auto bytes = readFile(file);
+    const auto logBytes = readFile(log);
+    const auto temporary = temporaryFiles("store.db");
+    settings.files.writableFolder = data;
+
+    const std::string latestRead =
+        ": cannot be written; what it holds is read, but new progress lasts only "
+        "until the app ends";
+    const std::string latestLost =
+        ": cannot be written, and its latest progress cannot be read; older "
+        "progress is read, and new progress lasts only until the app ends";
+    const struct {
+        fs::perms logMode;
+        int lowest, highest;
+        std::string line;
+    } cases[]{// The last write may have been made but not told before the kill.
+              {fs::perms::owner_read | fs::perms::owner_write, told, told + 1, latestRead},
+              {fs::perms::none, 1, 1, latestLost}};
+    for (const auto& [logMode, lowest, highest, line] : cases) {
+        fs::permissions(log, logMode);
+        {
+            const support::UnwritableFolder readOnly(data);
+            restart();
+            EXPECT_GE(store().getInt("n"), lowest);
+            EXPECT_LE(store().getInt("n"), highest);
+            store().setInt("m", 2);
+            EXPECT_EQ(store().getInt("m"), 2);
+            EXPECT_THAT(problems(), ElementsAre(file.string() + line));
+        }
+        fs::permissions(log, fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(readFile(file), bytes);
+        EXPECT_EQ(readFile(log), logBytes);
+        EXPECT_EQ(temporaryFiles("store.db"), temporary) << "no copy is left behind";
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "engine/service/log.h"
+#include "engine/service/sqlite_copy.h"
 
 namespace engine {
 namespace {
@@ -17,6 +18,9 @@ constexpr int busyTimeoutMs = 2000;
 constexpr const char* cannotSave = "cannot be written; progress lasts only until the app ends";
 constexpr const char* cannotSaveMore =
     "cannot be written; what it holds is read, but new progress lasts only until the app ends";
+constexpr const char* cannotSaveOrReadLatest =
+    "cannot be written, and its latest progress cannot be read; older progress is read, and new progress "
+    "lasts only until the app ends";
 
 // The write-ahead log makes a write safe from a kill without stalling the frame on the disk.
 // secure_delete wipes a replaced text instead of leaving it in a free page.
@@ -107,6 +111,24 @@ bool meansDamage(int result) {
     return result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
 }
 
+/// SQLITE_ROW or SQLITE_DONE where the table can be read.
+int readFirst(const sqlite::Database& database) {
+    const auto select = sqlite::prepare(database, "SELECT key, value FROM kv LIMIT 1");
+    return select ? sqlite3_step(select.get()) : sqlite3_errcode(database.get());
+}
+
+bool isRead(int result) {
+    return result == SQLITE_ROW || result == SQLITE_DONE;
+}
+
+/// Whether the write-ahead log may hold writes that the file itself lacks.
+bool hasLog(const std::filesystem::path& file) {
+    std::error_code error;
+    // A log that cannot even be looked at may hold anything.
+    const auto size = std::filesystem::file_size(file.string() + "-wal", error);
+    return error ? error != std::errc::no_such_file_or_directory : size > 0;
+}
+
 }  // namespace
 
 KeyValueStore::KeyValueStore(std::filesystem::path file) : file_(std::move(file)) {
@@ -115,27 +137,35 @@ KeyValueStore::KeyValueStore(std::filesystem::path file) : file_(std::move(file)
         setAside();
         health = open();
     }
-    if (health == Health::Unusable && openToRead()) {
-        readOnly_ = true;
-        log::problem(file_, cannotSaveMore);
-    } else if (health != Health::Sound) {
-        log::problem(file_, cannotSave);
-    }
+    if (health == Health::Unusable) readOnly_ = openToRead();
+    if (health != Health::Sound) log::problem(file_, problemLine());
 }
 
 bool KeyValueStore::openToRead() {
     // In a folder that cannot be written SQLite cannot make the side files of the write-ahead log, which
     // it needs even to read. No copy of the app can write the file then, so it may be read as it stands;
     // but a file that another copy holds locked is not read past its lock.
-    for (const char* options : {"?mode=ro", "?immutable=1"}) {
-        database_ = sqlite::open(uriOf(file_, options), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
-        const auto select = sqlite::prepare(database_, "SELECT key, value FROM kv LIMIT 1");
-        const int result = select ? sqlite3_step(select.get()) : sqlite3_errcode(database_.get());
-        if (result == SQLITE_ROW || result == SQLITE_DONE) return true;
-        if (result == SQLITE_BUSY) break;
+    database_ = sqlite::open(uriOf(file_, "?mode=ro"), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+    const int result = readFirst(database_);
+    if (isRead(result)) return true;
+    if (result != SQLITE_BUSY) {
+        // An app that was killed leaves its last writes in the log, which the file alone does not show.
+        if (hasLog(file_)) {
+            database_ = sqlite::readPrivateCopy(file_);
+            if (isRead(readFirst(database_))) return true;
+            latestUnread_ = true;
+        }
+        database_ = sqlite::open(uriOf(file_, "?immutable=1"), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+        if (isRead(readFirst(database_))) return true;
     }
     database_.reset();
+    latestUnread_ = false;
     return false;
+}
+
+const char* KeyValueStore::problemLine() const {
+    if (!readOnly_) return cannotSave;
+    return latestUnread_ ? cannotSaveOrReadLatest : cannotSaveMore;
 }
 
 KeyValueStore::Health KeyValueStore::open() {
@@ -218,7 +248,7 @@ void KeyValueStore::write(const std::string& key, const Value& value) {
     while (!unsaved_.empty() && save(unsaved_.begin()->first, unsaved_.begin()->second)) {
         unsaved_.erase(unsaved_.begin());
     }
-    if (!unsaved_.empty()) log::problem(file_, readOnly_ ? cannotSaveMore : cannotSave);
+    if (!unsaved_.empty()) log::problem(file_, problemLine());
 }
 
 int KeyValueStore::getInt(const std::string& key, int fallback) const {
