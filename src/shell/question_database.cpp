@@ -28,11 +28,6 @@ void waitForQuestionDatabaseCopy() {
     if (copying.valid()) reading = copying.get();
 }
 
-void forgetQuestionDatabaseCopy() {
-    waitForQuestionDatabaseCopy();
-    reading.clear();
-}
-
 std::string questionDatabaseFault(const std::filesystem::path& file) {
     if (!engine::fileExists(file)) return "is missing";
     const sqlite::Database db = sqlite::open(file, SQLITE_OPEN_READONLY);

@@ -16,8 +16,6 @@ inline constexpr const char* questionDatabase = "velmo_v2.db";
 /// the browser is to read: the copy, or what ships when no sound copy could be made.
 void startQuestionDatabaseCopy(std::function<std::filesystem::path()> copy);
 void waitForQuestionDatabaseCopy();
-/// As a new process starts: until the next copy has run, the browser reads the writable folder.
-void forgetQuestionDatabaseCopy();
 
 /// Empty when the browser can read the questions of the file, else what keeps it from doing so.
 /// It opens the file for reading only, and reads all of it.

@@ -1,5 +1,6 @@
 #include <csignal>
 #include <limits>
+#include <set>
 
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -97,17 +98,24 @@ TEST_F(Store, AFolderThatCannotBeWrittenAnyMoreStillGivesAllThatItsFileHolds) {
     EXPECT_EQ(stored<int>("savedItemNo"), 16);
 }
 
-TEST(StoreFile, AnyTableKeepsTheNewestValueOfEachKeyAndTakesNewWrites) {
-    const char* const schemas[]{
-        "CREATE TABLE kv(key TEXT, value)",
-        "CREATE TABLE kv(key TEXT, value); CREATE INDEX byKey ON kv(key)",
-        "CREATE TABLE kv(key TEXT, value); CREATE UNIQUE INDEX byKey ON kv(key) WHERE key <> 'n'",
-        "CREATE TABLE kv(key TEXT, value); CREATE UNIQUE INDEX byKey ON kv(key, value)",
-        "CREATE TABLE kv(key TEXT, value); CREATE UNIQUE INDEX byKey ON kv(key)",
-        "CREATE TABLE kv(key TEXT UNIQUE, value)",
-        "CREATE TABLE kv(key TEXT PRIMARY KEY, value) WITHOUT ROWID",
+TEST(StoreFile, AnyTableKeepsOneValueOfEachKeyAndTakesNewWrites) {
+    struct Layout {
+        const char* schema;
+        int n;
     };
-    for (const char* schema : schemas) {
+    const Layout layouts[]{
+        {"CREATE TABLE kv(key TEXT, value)", 3},
+        {"CREATE TABLE kv(key TEXT, value); CREATE INDEX byKey ON kv(key)", 3},
+        {"CREATE TABLE kv(key TEXT, value); CREATE UNIQUE INDEX byKey ON kv(key) WHERE key <> 'n'", 3},
+        {"CREATE TABLE kv(key TEXT, value); CREATE UNIQUE INDEX byKey ON kv(key, value)", 3},
+        {"CREATE TABLE kv(key TEXT, value); CREATE UNIQUE INDEX byKey ON kv(key)", 3},
+        {"CREATE TABLE kv(key TEXT UNIQUE, value)", 3},
+        {"CREATE TABLE kv(key TEXT PRIMARY KEY, value) WITHOUT ROWID", 3},
+        // Such a table keeps its rows in the order of their values, not of their writes: what a read has
+        // always found, the first, stays.
+        {"CREATE TABLE kv(key TEXT, value, PRIMARY KEY(key, value)) WITHOUT ROWID", 1},
+    };
+    for (const auto& [schema, n] : layouts) {
         const support::TempFolder folder;
         const fs::path file = folder / "store.db";
         {
@@ -119,13 +127,40 @@ TEST(StoreFile, AnyTableKeepsTheNewestValueOfEachKeyAndTakesNewWrites) {
         }
         {
             KeyValueStore store(file);
-            EXPECT_EQ(store.getInt("n"), 3) << schema;
+            EXPECT_EQ(store.getInt("n"), n) << schema;
             EXPECT_EQ(store.getString("s"), "new") << schema;
             store.setInt("n", 4);
         }
         EXPECT_EQ(KeyValueStore(file).getInt("n"), 4) << schema;
         EXPECT_FALSE(fileExists(folder / "store.db.damaged")) << schema;
     }
+}
+
+TEST_F(Store, ATableThatCannotBeRebuiltIsReadAsItStandsAndKeptInPlace) {
+    const support::TempFolder folder;
+    const fs::path other = folder / "store.db";
+    const char* const rows =
+        "CREATE TABLE kv(key TEXT, value); CREATE VIEW progress AS SELECT key FROM kv;"
+        "INSERT INTO kv VALUES('n', 1), ('s', 'kept'), ('n', 2)";
+    {
+        const auto earlier = sqlite::open(other, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        ASSERT_EQ(sqlite3_exec(earlier.get(), rows, nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    {
+        KeyValueStore kept(other);
+        EXPECT_EQ(kept.getString("s"), "kept");
+        EXPECT_EQ(kept.getInt("n"), 1) << "as the file reads";
+        // A write would add a row that no read finds, so it is kept for the run only, and said so.
+        kept.setInt("n", 5);
+        EXPECT_EQ(kept.getInt("n"), 5);
+    }
+    EXPECT_THAT(problems(), ElementsAre(other.string() + ": cannot be written; what it holds is read, "
+                                                         "but new progress lasts only until the app ends"));
+    EXPECT_FALSE(fileExists(folder / "store.db.damaged"));
+    const auto after = sqlite::open(other, SQLITE_OPEN_READONLY);
+    const auto count = sqlite::prepare(after, "SELECT count(*) FROM kv");
+    ASSERT_EQ(sqlite3_step(count.get()), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(count.get(), 0), 3);
 }
 
 /// A process that counts upwards under one key, and tells each number once its write has returned.
@@ -177,6 +212,61 @@ TEST(StoreFile, NoWriteThatReturnedIsLostToAKillOrToASecondCopy) {
         ASSERT_GE(store.getInt("second"), secondTold);
     }
     EXPECT_FALSE(fileExists(folder / "store.db.damaged"));
+}
+
+/// The names in the folder of temporary files that begin with `prefix`.
+std::set<std::string> temporaryFiles(const std::string& prefix) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(fs::temp_directory_path())) {
+        if (entry.path().filename().string().starts_with(prefix)) names.insert(entry.path().filename());
+    }
+    return names;
+}
+
+TEST_F(Store, AFolderThatCannotBeWrittenAfterAKillGivesTheLatestProgressOrSaysThatItCannot) {
+    const fs::path data = files().writableFolder;
+    const std::string log = file.string() + "-wal";
+    settings.files.writableFolder = data / "elsewhere";
+    restart();
+    KeyValueStore(file).setInt("n", 1);
+    const int told = Writer(file, "n").killAfter(3);
+    ASSERT_GT(told, 1);
+    ASSERT_TRUE(fileExists(log)) << "the log still holds the last writes";
+    fs::remove(file.string() + "-shm");
+    const auto bytes = readFile(file);
+    const auto logBytes = readFile(log);
+    const auto temporary = temporaryFiles("store.db");
+    settings.files.writableFolder = data;
+
+    const std::string latestRead =
+        ": cannot be written; what it holds is read, but new progress lasts only "
+        "until the app ends";
+    const std::string latestLost =
+        ": cannot be written, and its latest progress cannot be read; older "
+        "progress is read, and new progress lasts only until the app ends";
+    const struct {
+        fs::perms logMode;
+        int lowest, highest;
+        std::string line;
+    } cases[]{// The last write may have been made but not told before the kill.
+              {fs::perms::owner_read | fs::perms::owner_write, told, told + 1, latestRead},
+              {fs::perms::none, 1, 1, latestLost}};
+    for (const auto& [logMode, lowest, highest, line] : cases) {
+        fs::permissions(log, logMode);
+        {
+            const support::UnwritableFolder readOnly(data);
+            restart();
+            EXPECT_GE(store().getInt("n"), lowest);
+            EXPECT_LE(store().getInt("n"), highest);
+            store().setInt("m", 2);
+            EXPECT_EQ(store().getInt("m"), 2);
+            EXPECT_THAT(problems(), ElementsAre(file.string() + line));
+        }
+        fs::permissions(log, fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(readFile(file), bytes);
+        EXPECT_EQ(readFile(log), logBytes);
+        EXPECT_EQ(temporaryFiles("store.db"), temporary) << "no copy is left behind";
+    }
 }
 
 }  // namespace

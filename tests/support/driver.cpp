@@ -21,13 +21,20 @@ namespace fs = std::filesystem;
 
 constexpr Seconds frame = 0.025s;
 
+/// As a new process starts: until the next copy has run, the browser reads the writable folder. A copy
+/// that gives no file stands for none having run.
+void forgetQuestionDatabaseCopy() {
+    shell::startQuestionDatabaseCopy([] { return fs::path(); });
+    shell::waitForQuestionDatabaseCopy();
+}
+
 /// What a new process would start with.
 void resetStatics() {
     GameUtil::isSoundOpen = GameUtil::isEffectOpen = true;
     shell::MenuSence::baseModeConfirmShowdCount = 0;
     shell::LoadingSence::objNum = 8;
     shell::webAddresses = {};
-    shell::forgetQuestionDatabaseCopy();
+    forgetQuestionDatabaseCopy();
 }
 
 template <class Content, class Name>

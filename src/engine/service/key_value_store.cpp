@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "engine/service/log.h"
+#include "engine/service/sqlite_copy.h"
 
 namespace engine {
 namespace {
@@ -17,6 +18,9 @@ constexpr int busyTimeoutMs = 2000;
 constexpr const char* cannotSave = "cannot be written; progress lasts only until the app ends";
 constexpr const char* cannotSaveMore =
     "cannot be written; what it holds is read, but new progress lasts only until the app ends";
+constexpr const char* cannotSaveOrReadLatest =
+    "cannot be written, and its latest progress cannot be read; older progress is read, and new progress "
+    "lasts only until the app ends";
 
 // The write-ahead log makes a write safe from a kill without stalling the frame on the disk.
 // secure_delete wipes a replaced text instead of leaving it in a free page.
@@ -46,11 +50,32 @@ int runSetUp(sqlite3* database) {
 constexpr const char* findUniqueKeys =
     "SELECT 1 FROM pragma_index_list('kv') AS list WHERE list.\"unique\" AND NOT list.partial"
     " AND (SELECT group_concat(name) FROM pragma_index_info(list.name)) = 'key' COLLATE NOCASE";
-constexpr const char* rebuild =
+constexpr const char* findRowids =
+    "SELECT NOT wr FROM pragma_table_list WHERE schema = 'main' AND name = 'kv'";
+constexpr const char* rebuildFromRowids =
     "CREATE TABLE kv_rebuilt(key TEXT PRIMARY KEY, value);"
     "INSERT INTO kv_rebuilt SELECT key, value FROM kv"
     " WHERE rowid IN (SELECT max(rowid) FROM kv GROUP BY key);"
     "DROP TABLE kv; ALTER TABLE kv_rebuilt RENAME TO kv";
+// A table without rowids keeps its rows in the order of its primary key, which says nothing of when they
+// were written, so no row can be told to be the newest. The row kept is the one that a read of the key has
+// always found, so that no value changes under the player.
+constexpr const char* rebuildWithoutRowids =
+    "CREATE TABLE kv_rebuilt(key TEXT PRIMARY KEY, value);"
+    "INSERT INTO kv_rebuilt SELECT keys.key, (SELECT value FROM kv WHERE kv.key = keys.key)"
+    " FROM (SELECT DISTINCT key FROM kv) AS keys;"
+    "DROP TABLE kv; ALTER TABLE kv_rebuilt RENAME TO kv";
+
+int rebuild(const sqlite::Database& handle) {
+    const char* sql = nullptr;
+    {
+        // Ended before the rebuild, since no table may be dropped while a statement reads.
+        const auto find = sqlite::prepare(handle, findRowids);
+        if (!find || sqlite3_step(find.get()) != SQLITE_ROW) return sqlite3_errcode(handle.get());
+        sql = sqlite3_column_int(find.get(), 0) ? rebuildFromRowids : rebuildWithoutRowids;
+    }
+    return sqlite3_exec(handle.get(), sql, nullptr, nullptr, nullptr);
+}
 
 int makeKeysUnique(const sqlite::Database& handle) {
     sqlite3* database = handle.get();
@@ -60,7 +85,7 @@ int makeKeysUnique(const sqlite::Database& handle) {
         const auto find = sqlite::prepare(handle, findUniqueKeys);
         result = find ? sqlite3_step(find.get()) : sqlite3_errcode(database);
     }
-    if (result == SQLITE_DONE) result = sqlite3_exec(database, rebuild, nullptr, nullptr, nullptr);
+    if (result == SQLITE_DONE) result = rebuild(handle);
     if (result == SQLITE_ROW || result == SQLITE_OK) {
         result = sqlite3_exec(database, "COMMIT", nullptr, nullptr, nullptr);
     }
@@ -86,6 +111,24 @@ bool meansDamage(int result) {
     return result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
 }
 
+/// SQLITE_ROW or SQLITE_DONE where the table can be read.
+int readFirst(const sqlite::Database& database) {
+    const auto select = sqlite::prepare(database, "SELECT key, value FROM kv LIMIT 1");
+    return select ? sqlite3_step(select.get()) : sqlite3_errcode(database.get());
+}
+
+bool isRead(int result) {
+    return result == SQLITE_ROW || result == SQLITE_DONE;
+}
+
+/// Whether the write-ahead log may hold writes that the file itself lacks.
+bool hasLog(const std::filesystem::path& file) {
+    std::error_code error;
+    // A log that cannot even be looked at may hold anything.
+    const auto size = std::filesystem::file_size(file.string() + "-wal", error);
+    return error ? error != std::errc::no_such_file_or_directory : size > 0;
+}
+
 }  // namespace
 
 KeyValueStore::KeyValueStore(std::filesystem::path file) : file_(std::move(file)) {
@@ -94,27 +137,35 @@ KeyValueStore::KeyValueStore(std::filesystem::path file) : file_(std::move(file)
         setAside();
         health = open();
     }
-    if (health == Health::Unusable && openToRead()) {
-        readOnly_ = true;
-        log::problem(file_, cannotSaveMore);
-    } else if (health != Health::Sound) {
-        log::problem(file_, cannotSave);
-    }
+    if (health == Health::Unusable) readOnly_ = openToRead();
+    if (health != Health::Sound) log::problem(file_, problemLine());
 }
 
 bool KeyValueStore::openToRead() {
     // In a folder that cannot be written SQLite cannot make the side files of the write-ahead log, which
     // it needs even to read. No copy of the app can write the file then, so it may be read as it stands;
     // but a file that another copy holds locked is not read past its lock.
-    for (const char* options : {"?mode=ro", "?immutable=1"}) {
-        database_ = sqlite::open(uriOf(file_, options), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
-        const auto select = sqlite::prepare(database_, "SELECT key, value FROM kv LIMIT 1");
-        const int result = select ? sqlite3_step(select.get()) : sqlite3_errcode(database_.get());
-        if (result == SQLITE_ROW || result == SQLITE_DONE) return true;
-        if (result == SQLITE_BUSY) break;
+    database_ = sqlite::open(uriOf(file_, "?mode=ro"), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+    const int result = readFirst(database_);
+    if (isRead(result)) return true;
+    if (result != SQLITE_BUSY) {
+        // An app that was killed leaves its last writes in the log, which the file alone does not show.
+        if (hasLog(file_)) {
+            database_ = sqlite::readPrivateCopy(file_);
+            if (isRead(readFirst(database_))) return true;
+            latestUnread_ = true;
+        }
+        database_ = sqlite::open(uriOf(file_, "?immutable=1"), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+        if (isRead(readFirst(database_))) return true;
     }
     database_.reset();
+    latestUnread_ = false;
     return false;
+}
+
+const char* KeyValueStore::problemLine() const {
+    if (!readOnly_) return cannotSave;
+    return latestUnread_ ? cannotSaveOrReadLatest : cannotSaveMore;
 }
 
 KeyValueStore::Health KeyValueStore::open() {
@@ -123,14 +174,18 @@ KeyValueStore::Health KeyValueStore::open() {
     if (!database_) return Health::Unusable;
     sqlite3_busy_timeout(database_.get(), busyTimeoutMs);
 
-    int result = runSetUp(database_.get());
-    if (result == SQLITE_OK) result = makeKeysUnique(database_);
+    const int result = runSetUp(database_.get());
     if (result != SQLITE_OK) return meansDamage(result) ? Health::Damaged : Health::Unusable;
-    const auto check = sqlite::prepare(database_, "PRAGMA integrity_check(1)");
-    if (!check || sqlite3_step(check.get()) != SQLITE_ROW) {
-        return meansDamage(sqlite3_errcode(database_.get())) ? Health::Damaged : Health::Unusable;
+    {
+        const auto check = sqlite::prepare(database_, "PRAGMA integrity_check(1)");
+        if (!check || sqlite3_step(check.get()) != SQLITE_ROW) {
+            return meansDamage(sqlite3_errcode(database_.get())) ? Health::Damaged : Health::Unusable;
+        }
+        if (sqlite::columnText(check, 0) != "ok") return Health::Damaged;
     }
-    return sqlite::columnText(check, 0) == "ok" ? Health::Sound : Health::Damaged;
+    // The file reads well, so a table that cannot be built again is read as it stands, never set aside.
+    // It cannot take writes then: a read would not find them among the older rows of their key.
+    return makeKeysUnique(database_) == SQLITE_OK ? Health::Sound : Health::Unusable;
 }
 
 void KeyValueStore::setAside() {
@@ -193,7 +248,7 @@ void KeyValueStore::write(const std::string& key, const Value& value) {
     while (!unsaved_.empty() && save(unsaved_.begin()->first, unsaved_.begin()->second)) {
         unsaved_.erase(unsaved_.begin());
     }
-    if (!unsaved_.empty()) log::problem(file_, readOnly_ ? cannotSaveMore : cannotSave);
+    if (!unsaved_.empty()) log::problem(file_, problemLine());
 }
 
 int KeyValueStore::getInt(const std::string& key, int fallback) const {

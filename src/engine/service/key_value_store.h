@@ -36,6 +36,8 @@ private:
     Health open();
     /// For a file that can be read but not written. False if even that fails.
     bool openToRead();
+    /// What is said when a write cannot be kept.
+    const char* problemLine() const;
     void setAside();
     Value read(const std::string& key) const;
     void write(const std::string& key, const Value& value);
@@ -46,6 +48,8 @@ private:
     /// Writes that the file has refused so far.
     std::map<std::string, Value> unsaved_;
     bool readOnly_ = false;
+    /// Read without the last writes that its log holds.
+    bool latestUnread_ = false;
 };
 
 KeyValueStore& store();
