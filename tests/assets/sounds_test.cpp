@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <numbers>
 #include <span>
 #include <string>
 #include <vector>
@@ -144,6 +145,41 @@ TEST(Effects, StandAFewDecibelsAboveTheMusicAsItPlays) {
         const double margin = decibels(loudestRms(heard(name, scratch)) / music);
         EXPECT_GE(margin, kLeast) << name;
         EXPECT_LE(margin, kMost) << name;
+    }
+}
+
+/// The level of one frequency in a stretch of the left channel, with full scale at 1 (Goertzel).
+double levelAt(std::span<const int16_t> samples, double hertz) {
+    const double step = 2 * std::numbers::pi * hertz / kRate;
+    double real = 0;
+    double imaginary = 0;
+    const size_t frames = samples.size() / kChannels;
+    for (size_t i = 0; i < frames; ++i) {
+        // A Hann window keeps the neighbouring notes from leaking in.
+        const double weight = 1 - std::cos(2 * std::numbers::pi * i / frames);
+        real += weight * samples[kChannels * i] * std::cos(step * i);
+        imaginary += weight * samples[kChannels * i] * std::sin(step * i);
+    }
+    return std::hypot(real, imaginary) / frames / 32768;
+}
+
+TEST(Effects, TheCommandMazeCheersEndOnAMajorChord) {
+    // Each ends on a chord of A major held for 470 ms, faded out over the last 200 ms; a bare fifth
+    // sounds hollow. Without C sharp in any octave, the chord has no third.
+    const double cSharp[] = {554.37, 1108.73, 2217.46};
+    const double a[] = {440, 880, 1760};
+    const support::TempFolder scratch;
+    for (const char* name : {"game636_success1.mp3", "game636_success2.mp3", "game636_success3.mp3"}) {
+        const auto samples = heard(name, scratch);
+        const size_t held = kRate * 3 / 10 * kChannels;
+        const size_t fade = kRate / 5 * kChannels;
+        ASSERT_GT(samples.size(), held + fade) << name;
+        const auto chord = std::span(samples).last(held + fade).first(held);
+        double third = 0;
+        double root = 0;
+        for (const double hertz : cSharp) third = std::max(third, levelAt(chord, hertz));
+        for (const double hertz : a) root = std::max(root, levelAt(chord, hertz));
+        EXPECT_GT(decibels(third / root), -20) << name;
     }
 }
 
