@@ -164,8 +164,8 @@ double levelAt(std::span<const int16_t> samples, double hertz) {
 }
 
 TEST(Effects, TheCommandMazeCheersEndOnAMajorChord) {
-    // Each ends on a chord of A major held for 470 ms, faded out over the last 200 ms; a bare fifth
-    // sounds hollow. Without C sharp in any octave, the chord has no third.
+    // Each ends on a chord of A major, held for 470 ms and then left to ring for 200 ms as it fades. A
+    // bare fifth sounds hollow: without C sharp in any octave, the chord has no third.
     const double cSharp[] = {554.37, 1108.73, 2217.46};
     const double a[] = {440, 880, 1760};
     const support::TempFolder scratch;
