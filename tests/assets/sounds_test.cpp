@@ -3,12 +3,15 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <numbers>
+#include <span>
 #include <string>
 #include <vector>
 
 #include <gmock/gmock.h>
 
 #include "engine/resource/file_utils.h"
+#include "engine/service/audio.h"
 #include "support/folders.h"
 #include "support/process.h"
 
@@ -19,9 +22,9 @@ namespace fs = std::filesystem;
 constexpr int kRate = 44'100;
 constexpr int kChannels = 2;
 
-/// The names of audio/effects.tsv.
-std::vector<std::string> effectNames() {
-    std::ifstream table(support::assetSources() / "audio/effects.tsv");
+/// The names of a table in audio/, such as effects.tsv.
+std::vector<std::string> soundNames(const std::string& tableName) {
+    std::ifstream table(support::assetSources() / "audio" / tableName);
     std::vector<std::string> names;
     for (std::string line; std::getline(table, line);) {
         if (!line.empty() && line[0] != '#') names.push_back(line.substr(0, line.find('\t')));
@@ -94,12 +97,89 @@ TEST(Effects, DieAwayWithoutASecondKnock) {
     // A clean decay measures about 15 dB; a knock in the tail of a wood block measured over 22.
     constexpr double kLimit = 20;
     const support::TempFolder scratch;
-    const auto names = effectNames();
+    const auto names = soundNames("effects.tsv");
     ASSERT_GT(names.size(), 60u);
     for (const std::string& name : names) {
         const auto samples = heard(name, scratch);
         ASSERT_GT(samples.size(), kRate / 10) << name;
         EXPECT_LT(loudestKnock(samples), kLimit) << name;
+    }
+}
+
+double decibels(double ratio) {
+    return 20 * std::log10(ratio);
+}
+
+/// With full scale at 1.
+double rms(std::span<const int16_t> samples) {
+    double sum = 0;
+    for (const double sample : samples) sum += sample * sample;
+    return std::sqrt(sum / samples.size()) / 32768;
+}
+
+/// The loudest 100 ms, about as long as the ear takes to judge loudness, as the baker measures it.
+double loudestRms(std::span<const int16_t> samples) {
+    const size_t window = std::min<size_t>(kRate / 10 * kChannels, samples.size());
+    double loudest = 0;
+    for (size_t start = 0; start + window <= samples.size(); start += kRate / 100 * kChannels) {
+        loudest = std::max(loudest, rms(samples.subspan(start, window)));
+    }
+    return loudest;
+}
+
+TEST(Effects, StandAFewDecibelsAboveTheMusicAsItPlays) {
+    // Effects are mastered to stand 5 dB above the music, the touches a little less. Over 7 dB a tick
+    // shouts over the tune; under 1 dB an effect sinks into it.
+    constexpr double kLeast = 1;
+    constexpr double kMost = 7;
+    const support::TempFolder scratch;
+    const auto tunes = soundNames("tunes.tsv");
+    ASSERT_GT(tunes.size(), 30u);
+    double power = 0;
+    for (const std::string& name : tunes) {
+        const double played = rms(heard(name, scratch)) * engine::startingMusicVolume;
+        power += played * played;
+    }
+    const double music = std::sqrt(power / tunes.size());
+    for (const std::string& name : soundNames("effects.tsv")) {
+        const double margin = decibels(loudestRms(heard(name, scratch)) / music);
+        EXPECT_GE(margin, kLeast) << name;
+        EXPECT_LE(margin, kMost) << name;
+    }
+}
+
+/// The level of one frequency in a stretch of the left channel, with full scale at 1 (Goertzel).
+double levelAt(std::span<const int16_t> samples, double hertz) {
+    const double step = 2 * std::numbers::pi * hertz / kRate;
+    double real = 0;
+    double imaginary = 0;
+    const size_t frames = samples.size() / kChannels;
+    for (size_t i = 0; i < frames; ++i) {
+        // A Hann window keeps the neighbouring notes from leaking in.
+        const double weight = 1 - std::cos(2 * std::numbers::pi * i / frames);
+        real += weight * samples[kChannels * i] * std::cos(step * i);
+        imaginary += weight * samples[kChannels * i] * std::sin(step * i);
+    }
+    return std::hypot(real, imaginary) / frames / 32768;
+}
+
+TEST(Effects, TheCommandMazeCheersEndOnAMajorChord) {
+    // Each ends on a chord of A major, held for 470 ms and then left to ring for 200 ms as it fades. A
+    // bare fifth sounds hollow: without C sharp in any octave, the chord has no third.
+    const double cSharp[] = {554.37, 1108.73, 2217.46};
+    const double a[] = {440, 880, 1760};
+    const support::TempFolder scratch;
+    for (const char* name : {"game636_success1.mp3", "game636_success2.mp3", "game636_success3.mp3"}) {
+        const auto samples = heard(name, scratch);
+        const size_t held = kRate * 3 / 10 * kChannels;
+        const size_t fade = kRate / 5 * kChannels;
+        ASSERT_GT(samples.size(), held + fade) << name;
+        const auto chord = std::span(samples).last(held + fade).first(held);
+        double third = 0;
+        double root = 0;
+        for (const double hertz : cSharp) third = std::max(third, levelAt(chord, hertz));
+        for (const double hertz : a) root = std::max(root, levelAt(chord, hertz));
+        EXPECT_GT(decibels(third / root), -20) << name;
     }
 }
 

@@ -11,9 +11,14 @@ namespace {
 
 constexpr int kChannels = 2;
 
-// RMS levels in decibels below full scale. An effect has to stand out against a tune at full volume.
+// RMS levels in decibels below full scale. The music plays at half volume, about 6 dB down, and effects
+// at full volume, so an effect is mastered to stand 5 dB above a tune as it is heard. Lowering the effects
+// rather than raising the tunes keeps the tunes clear of the peak ceiling, and the mix of both below full
+// scale.
 constexpr double kTuneLevel = -24;
-constexpr double kEffectLevel = -19;
+constexpr double kMusicVolume = -6.02;
+constexpr double kEffectAboveMusic = 5;
+constexpr double kEffectLevel = kTuneLevel + kMusicVolume + kEffectAboveMusic;
 constexpr double kPeakCeiling = -3;
 
 constexpr double kOnsetBelowPeak = -40;
