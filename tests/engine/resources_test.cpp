@@ -35,7 +35,14 @@ TEST(TileMaps, AreReadInEveryEncodingAndRefusedWhenTheDataDoesNotFit) {
     // Each with what the refusal says.
     const std::pair<std::string, std::string> damaged[]{
         {"<data encoding='csv'>1,2,3</data>", "layer walls: it holds 3 tiles instead of 2 x 2"},
-        {"<data encoding='csv'>1,2,x,4</data>", "holds 0 tiles"},
+        {"<data encoding='csv'>1,2,x,4</data>",
+         "layer walls: the value x at column 0, row 1 is not a tile id"},
+        {"<data encoding='csv'>1,-4,2,3</data>", "the value -4 at column 1, row 0 is not"},
+        {"<data encoding='csv'>1,0,\n4.5,3</data>", "the value 4.5 at column 0, row 1 is not"},
+        {"<data encoding='csv'>0x1,0,2,3</data>", "the value 0x1 at column 0, row 0 is not"},
+        {"<data encoding='csv'>1,0,2,4294967296</data>", "the value 4294967296 at column 1, row 1 is not"},
+        {"<data encoding='csv'>1;0;2;3</data>", "the value 1;0;2;3 at column 0, row 0 is not"},
+        {"<data encoding='csv'>1,0,2,3,+5</data>", "the value +5 at place 5 is not"},
         {"<data encoding='base64'>=</data>", "holds 0 tiles"},
         {"<data encoding='base64' compression='zlib'>eJxjZIAAJgaG</data>",
          "packed tiles are damaged or cut short"},
@@ -59,6 +66,14 @@ TEST_F(Resources, ARefusedMapIsNamedOnceWithTheReason) {
             <data encoding="csv"><chunk x="0" y="0" width="2" height="2">1,0,2,3</chunk></data></layer></map>)",
          "infinite maps are not read"},
         {mapWith(csv).substr(0, 90), "cut short"},
+        {mapWith(csv).substr(0, 52), "cut short"},
+        {mapWith(csv).substr(0, 30), "cut short"},
+        {std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), "it is not a map"},
+        {"<html><body>", "it is not a map"},
+        {R"(<map orientation="isometric" tilewidth="10" tileheight="10"/>)",
+         "its orientation is isometric, and only orthogonal maps are read"},
+        {R"(<map orientation="hexagonal" tilewidth="10" tileheight="10"/>)", "its orientation is hexagonal"},
+        {R"(<map orientation="staggered" tilewidth="10" tileheight="10"/>)", "its orientation is staggered"},
         {"", "empty"},
         {"<tileset/>", "holds no map"},
         {R"(<map tilewidth="10" tileheight="10"><tileset firstgid="1" source="absent.tsx"/></map>)",
@@ -98,6 +113,33 @@ TEST_F(Resources, AMapHasExternalTilesetsAndObjectsAndIsDrawnFromItsTopRow) {
     EXPECT_EQ(node.tileAt("walls", 1, 0), nullptr);
     EXPECT_EQ(node.tileAt("walls", 0, 1)->frame().rect, (Rect{13, 1, 10, 10}));
     EXPECT_TRUE(node.tileAt("walls", 0, 1)->isFlippedX());
+}
+
+TEST_F(Resources, LayersAndObjectGroupsAreFoundInTheirGroupsAndAHiddenGroupHidesWhatItHolds) {
+    const auto row = [](const char* name, const char* ids) {
+        return std::string(R"(<layer name=")") + name + R"(" width="2" height="1"><data encoding="csv">)" +
+               ids + "</data></layer>";
+    };
+    replaceAsset("map.tmx",
+                 R"(<map orientation="orthogonal" tilewidth="10" tileheight="10">
+        <tileset firstgid="1" tilewidth="10" tileheight="10"><image source="ball.png"/></tileset>
+        <group name="ground" visible="0" offsetx="5" opacity="0.5">)" +
+                     row("backs", "1,2") + "<group name='inner'>" + row("walls", "3,0") +
+                     R"(<objectgroup name="money"><object type="120"/></objectgroup></group></group>)" +
+                     row("walls", "0,4") + "<group name='shown'>" + row("heros", "1,0") + "</group></map>");
+    const auto map = TileMap::load("map.tmx");
+    ASSERT_TRUE(map);
+    std::vector<std::string> layers;
+    for (const auto& layer : map->layers) layers.push_back(layer.name + (layer.visible ? "" : " hidden"));
+    EXPECT_THAT(layers, ElementsAre("backs hidden", "walls hidden", "walls", "heros"));
+    EXPECT_THAT(map->layer("walls")->gids, ElementsAre(3, 0));
+    EXPECT_EQ(map->objectGroup("money")->objects.at(0).at("type"), "120");
+
+    const TileMapNode node(*map);
+    ASSERT_NE(node.tileAt("backs", 1, 0), nullptr);
+    EXPECT_FALSE(node.tileAt("backs", 1, 0)->isVisible());
+    EXPECT_TRUE(node.tileAt("heros", 0, 0)->isVisible());
+    EXPECT_THAT(problems(), IsEmpty());
 }
 
 std::string table(const std::string& format, const std::string& data) {

@@ -29,14 +29,33 @@ std::string sizeOf(int width, int height) {
 /// What a refusal says; empty while all is well.
 using Fault = std::string;
 
-Gids fromCsv(std::string_view text) {
+// Long enough to show what a bad value is, short enough for one line of the log.
+constexpr std::size_t longestQuote = 24;
+
+/// Where the value of number `index` (from 0) would stand in a layer `columns` wide.
+std::string placeOf(std::size_t index, int columns, std::size_t count) {
+    if (index >= count) return "place " + std::to_string(index + 1);
+    return "column " + std::to_string(index % columns) + ", row " + std::to_string(index / columns);
+}
+
+/// A tile id is a plain decimal that fits in 32 bits, flip flags and all.
+Gids fromCsv(std::string_view text, int columns, std::size_t count, Fault& fault) {
     Gids gids;
     constexpr std::string_view separators = ", \t\r\n";
     for (auto at = text.find_first_not_of(separators); at != text.npos;
          at = text.find_first_not_of(separators, at)) {
-        const auto [end, error] = std::from_chars(&text[at], text.data() + text.size(), gids.emplace_back());
-        if (error != std::errc{}) return {};
-        at = end - text.data();
+        const auto value = text.substr(at, text.find_first_of(separators, at) - at);
+        const char* end = value.data() + value.size();
+        const auto [stop, error] = std::from_chars(value.data(), end, gids.emplace_back());
+        if (error != std::errc{} || stop != end) {
+            const std::string quoted = value.size() > longestQuote
+                                           ? std::string(value.substr(0, longestQuote)) + "..."
+                                           : std::string(value);
+            fault = "the value " + quoted + " at " + placeOf(gids.size() - 1, columns, count) +
+                    " is not a tile id";
+            return {};
+        }
+        at += value.size();
     }
     return gids;
 }
@@ -72,9 +91,14 @@ Gids fromBase64(std::string bytes, std::string_view compression, std::size_t cou
     return gids;
 }
 
-std::optional<TileMap::Layer> readLayer(pugi::xml_node node, Fault& fault) {
+bool isShown(pugi::xml_node node) {
+    return node.attribute("visible").as_bool(true);
+}
+
+/// `shown` is false inside a hidden group.
+std::optional<TileMap::Layer> readLayer(pugi::xml_node node, bool shown, Fault& fault) {
     TileMap::Layer layer{node.attribute("name").value(), node.attribute("width").as_int(),
-                         node.attribute("height").as_int(), node.attribute("visible").as_bool(true)};
+                         node.attribute("height").as_int(), shown && isShown(node)};
     const auto refuse = [&](const std::string& why) {
         fault = "layer " + layer.name + ": " + why;
         return std::nullopt;
@@ -88,12 +112,13 @@ std::optional<TileMap::Layer> readLayer(pugi::xml_node node, Fault& fault) {
     const std::string_view compression = data.attribute("compression").value();
     if (!compression.empty() && compression != "zlib" && compression != "gzip")
         return refuse(std::string(compression) + " compression is not read");
+    std::string damage;
     if (encoding == "csv") {
-        layer.gids = fromCsv(data.child_value());
+        layer.gids = fromCsv(data.child_value(), layer.columns, count, damage);
+        if (!damage.empty()) return refuse(damage);
     } else if (encoding == "base64") {
-        std::string packed;
-        layer.gids = fromBase64(data.child_value(), compression, count, packed);
-        if (!packed.empty()) return refuse(packed);
+        layer.gids = fromBase64(data.child_value(), compression, count, damage);
+        if (!damage.empty()) return refuse(damage);
     } else if (encoding.empty()) {
         for (const auto tile : data.children("tile")) layer.gids.push_back(tile.attribute("gid").as_uint());
     } else {
@@ -144,13 +169,47 @@ TileMap::ObjectGroup readObjectGroup(pugi::xml_node node) {
     for (const auto element : node.children("object")) {
         TileMap::Object& object = group.objects.emplace_back();
         for (const auto attribute : element.attributes()) object[attribute.name()] = attribute.value();
-        // Tiled 1.9 wrote an object's type as "class".
+        // Some versions of the editor write an object's type as "class".
         if (const auto type = element.attribute("class")) object.try_emplace("type", type.value());
         for (const auto property : element.child("properties").children("property")) {
             object[property.attribute("name").value()] = property.attribute("value").value();
         }
     }
     return group;
+}
+
+/// Whatever stands on its own or in a group, nested or not, in the order of the file. Groups are
+/// walked without recursion, so no depth of nesting can exhaust the stack.
+template <class Visit>
+void forEachInGroups(pugi::xml_node map, const Visit& visit) {
+    // Whether each group entered, and all around it, is shown.
+    std::vector<bool> shown{true};
+    for (auto node = map.first_child(); node;) {
+        if (std::string_view(node.name()) == "group" && node.first_child()) {
+            shown.push_back(shown.back() && isShown(node));
+            node = node.first_child();
+            continue;
+        }
+        visit(node, shown.back());
+        while (node.parent() != map && !node.next_sibling()) {
+            node = node.parent();
+            shown.pop_back();
+        }
+        node = node.next_sibling();
+    }
+}
+
+/// Why a file that the XML parser refuses is no map.
+std::string refusalOf(std::string_view xml, const pugi::xml_parse_result& read) {
+    if (xml.empty()) return "it is empty";
+    std::string_view text = xml;
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    const auto start = text.find_first_not_of(" \t\r\n");
+    if (start == text.npos || text[start] != '<' || text.find("<map") == text.npos) return "it is not a map";
+    // A map ends with the end of its root; a file that stops before that has lost its end.
+    const bool atEnd = std::size_t(read.offset) + 1 >= xml.size();
+    if (atEnd || text.find("</map") == text.npos) return "it ends in the middle, so it was cut short";
+    return read.description() + std::string(" at byte ") + std::to_string(read.offset);
 }
 
 template <class Named>
@@ -191,10 +250,7 @@ std::optional<TileMap> TileMap::parse(std::string_view xml, const std::filesyste
     std::string& why = fault ? *fault : ignored;
     pugi::xml_document document;
     if (const auto read = document.load_buffer(xml.data(), xml.size()); !read) {
-        why = xml.empty() ? "it is empty"
-              : std::size_t(read.offset) + 1 >= xml.size()
-                  ? "it ends in the middle, so it was cut short"
-                  : read.description() + std::string(" at byte ") + std::to_string(read.offset);
+        why = refusalOf(xml, read);
         return std::nullopt;
     }
     const auto root = document.child("map");
@@ -204,6 +260,13 @@ std::optional<TileMap> TileMap::parse(std::string_view xml, const std::filesyste
     }
     if (root.attribute("infinite").as_bool()) {
         why = "infinite maps are not read";
+        return std::nullopt;
+    }
+    // Only a grid of squares is drawn and scanned as such.
+    if (const std::string_view orientation = root.attribute("orientation").as_string("orthogonal");
+        orientation != "orthogonal") {
+        why = "its orientation is " + (orientation.empty() ? "not named" : std::string(orientation)) +
+              ", and only orthogonal maps are read";
         return std::nullopt;
     }
     TileMap map{root.attribute("tilewidth").as_int(), root.attribute("tileheight").as_int()};
@@ -217,12 +280,19 @@ std::optional<TileMap> TileMap::parse(std::string_view xml, const std::filesyste
         if (!tileset) return std::nullopt;
         map.tilesets.push_back(std::move(*tileset));
     }
-    for (const auto node : root.children("layer")) {
-        auto layer = readLayer(node, why);
-        if (!layer) return std::nullopt;
-        map.layers.push_back(std::move(*layer));
-    }
-    for (const auto node : root.children("objectgroup")) map.objectGroups.push_back(readObjectGroup(node));
+    bool whole = true;
+    forEachInGroups(root, [&](pugi::xml_node node, bool shown) {
+        if (!whole) return;
+        const std::string_view kind = node.name();
+        if (kind == "layer") {
+            auto layer = readLayer(node, shown, why);
+            whole = layer.has_value();
+            if (layer) map.layers.push_back(std::move(*layer));
+        } else if (kind == "objectgroup") {
+            map.objectGroups.push_back(readObjectGroup(node));
+        }
+    });
+    if (!whole) return std::nullopt;
     return map;
 }
 

@@ -10,7 +10,7 @@
 
 namespace engine {
 
-/// A map as the Tiled editor writes it. Row 0 is the top one.
+/// A map as the tile-map editor writes it. Row 0 is the top one.
 struct TileMap {
     struct Layer {
         std::string name;
@@ -44,6 +44,8 @@ struct TileMap {
     int tileWidth = 0;
     int tileHeight = 0;
     std::vector<Tileset> tilesets;
+    /// Those in groups too, nested or not, in the order of the file; a layer in a hidden group is hidden.
+    /// Offsets and opacity, of a layer or a group, are not read.
     std::vector<Layer> layers;
     std::vector<ObjectGroup> objectGroups;
 
@@ -54,7 +56,7 @@ struct TileMap {
     static std::optional<TileMap> parse(std::string_view xml, const std::filesystem::path& folder,
                                         std::string* fault = nullptr);
 
-    /// Null when there is none of that name.
+    /// The first of that name in the file; null when there is none.
     const Layer* layer(std::string_view name) const;
     const ObjectGroup* objectGroup(std::string_view name) const;
 };

@@ -234,6 +234,16 @@ TEST_F(CommandMaze, AStepOffTheGridCountsAsAWall) {
     EXPECT_TRUE(goWins());
 }
 
+TEST_F(CommandMaze, AMapWhoseLayersAreGroupedIsPlayed) {
+    std::string map = rowMap({0}, {2}).xml();
+    map.insert(map.find("<layer"), "<group name='level'><group name='cells' visible='0'>");
+    map.insert(map.find("</map>"), "</group></group>");
+    openMap(map);
+    enter({"right 2"});
+    EXPECT_TRUE(goWins());
+    EXPECT_THAT(problems(), IsEmpty());
+}
+
 TEST_F(CommandMaze, ABadMapIsRefused) {
     auto withoutWalls = rowMap({0}, {2});
     withoutWalls.layers.pop_back();
