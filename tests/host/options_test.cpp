@@ -59,5 +59,23 @@ TEST(Settings, ABadValueGetsOneLineThatNamesIt) {
     EXPECT_THAT(version.output(), testing::StartsWith("vorpeld 1."));
 }
 
+TEST(Settings, IgnoreARelativeFolderInTheEnvironment) {
+    const support::TempFolder home;
+    const std::string at = home.path();
+    const std::pair<std::string, std::string> cases[]{
+        {"XDG_DATA_HOME=rel/data", "--data-dir DIR=" + at + "/.local/share/vorpeld\n"},
+        {"XDG_DATA_HOME=./data", "--data-dir DIR=" + at + "/.local/share/vorpeld\n"},
+        {"XDG_DATA_HOME=/srv/data", "--data-dir DIR=/srv/data/vorpeld\n"},
+        {"XDG_CONFIG_HOME=rel/config", "--config=" + at + "/.config/vorpeld/vorpeld.conf\n"},
+        {"XDG_CONFIG_HOME=/srv/config", "--config=/srv/config/vorpeld/vorpeld.conf\n"},
+    };
+    for (const auto& [variable, shown] : cases) {
+        // The folders are known only once a process, so each is asked of a new one.
+        Process run({support::program(), "--help"}, {"HOME=" + at, variable});
+        EXPECT_EQ(run.wait(), 0) << variable;
+        EXPECT_THAT(run.output(), testing::HasSubstr(shown)) << variable;
+    }
+}
+
 }  // namespace
 }  // namespace host
