@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 #include <glib.h>
 
+#include "host/failure.h"
 #include "shell/game_list.h"
 #include "shell/loading.h"
 
@@ -100,11 +101,9 @@ std::variant<Options, Exit> readOptions(int argc, const char* const* argv) {
         ->transform(address("https?", false));
     cli.add_option("--ca-file", options.engine.caFile, "The certificate authority to trust for --server")
         ->check(CLI::ExistingFile);
-    cli.failure_message([](const CLI::App* app, const CLI::Error& error) {
-        const bool inFile = dynamic_cast<const CLI::ConfigError*>(&error) != nullptr;
-        const std::string file = inFile ? app->get_config_ptr()->as<std::string>() + ": " : "";
-        return "vorpeld: " + file + error.what() + "\n";
-    });
+    const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
+    cli.failure_message(
+        [&](const CLI::App* app, const CLI::Error& error) { return failureMessage(*app, error, arguments); });
 
     try {
         cli.parse(argc, argv);
