@@ -19,11 +19,11 @@ std::string printed(std::string_view text, std::size_t limit) {
         const gunichar character = g_utf8_get_char_validated(start, gssize(text.size() - at));
         const bool isText = character < 0x110000 && !g_unichar_iscntrl(character);
         const std::size_t length = isText ? std::size_t(g_utf8_next_char(start) - start) : 1;
-        std::string piece =
+        std::string printedForm =
             isText ? std::string(start, length) : fmt::format("\\x{:02x}", std::uint8_t(*start));
-        const std::size_t width = isText ? 1 : piece.size();
+        const std::size_t width = isText ? 1 : printedForm.size();
         if (characters + width > limit) return result + "…";
-        result += piece;
+        result += printedForm;
         characters += width;
         at += length;
     }
