@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 #include <glib.h>
 
+#include "host/failure.h"
 #include "shell/game_list.h"
 #include "shell/loading.h"
 
@@ -49,6 +50,13 @@ CLI::Validator address(const std::string& schemes, bool isBase) {
     return {check, ""};
 }
 
+/// GLib hands a relative XDG_DATA_HOME or XDG_CONFIG_HOME back as it is, which would put the folder under
+/// whichever folder the app was started from. Such a value is not to be used: it is as if it were not set.
+fs::path userFolder(const char* fromEnvironment, const char* inHome) {
+    const fs::path folder = fromEnvironment;
+    return folder.is_absolute() ? folder : g_get_home_dir() / fs::path(inHome);
+}
+
 /// Either of these would quietly leave the progress in whatever folder the app was started from.
 std::string checkDataFolder(const std::string& folder) {
     if (folder.empty()) return "no folder is named";
@@ -59,12 +67,12 @@ std::string checkDataFolder(const std::string& folder) {
 
 std::variant<Options, Exit> readOptions(int argc, const char* const* argv) {
     Options options{.games = shell::LoadingSence::objNum};
-    std::string dataDir = fs::path(g_get_user_data_dir()) / "vorpeld";
+    std::string dataDir = userFolder(g_get_user_data_dir(), ".local/share") / "vorpeld";
     std::string assets = defaultAssets();
 
     CLI::App cli("Vorpeld (益智百宝箱): a box of small word, quiz, puzzle and action games.", "vorpeld");
     cli.set_version_flag("--version", "vorpeld " VORPELD_VERSION);
-    cli.set_config("--config", fs::path(g_get_user_config_dir()) / "vorpeld/vorpeld.conf",
+    cli.set_config("--config", userFolder(g_get_user_config_dir(), ".config") / "vorpeld/vorpeld.conf",
                    "A file of these settings, one a line, such as: games = 19");
     // No setting is a list, so a space or a comma is part of the value.
     cli.get_config_formatter_base()->arrayDelimiter('\n');
@@ -93,11 +101,9 @@ std::variant<Options, Exit> readOptions(int argc, const char* const* argv) {
         ->transform(address("https?", false));
     cli.add_option("--ca-file", options.engine.caFile, "The certificate authority to trust for --server")
         ->check(CLI::ExistingFile);
-    cli.failure_message([](const CLI::App* app, const CLI::Error& error) {
-        const bool inFile = dynamic_cast<const CLI::ConfigError*>(&error) != nullptr;
-        const std::string file = inFile ? app->get_config_ptr()->as<std::string>() + ": " : "";
-        return "vorpeld: " + file + error.what() + "\n";
-    });
+    const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
+    cli.failure_message(
+        [&](const CLI::App* app, const CLI::Error& error) { return failureMessage(*app, error, arguments); });
 
     try {
         cli.parse(argc, argv);
