@@ -43,7 +43,7 @@ const Keeper keepers[]{
 /// Stores that refuse to write, and what the pages that keep texts say about it.
 class RefusingStore : public CentreTest {
 protected:
-    /// Ends the app and starts it again on `folder`, as a user whose id is kept there.
+    /// Ends the app and starts it again on `folder`, sending to the test server.
     void startOn(const std::filesystem::path& folder) {
         settings.files.writableFolder = folder;
         settings.caFile = server.caFile();
@@ -73,7 +73,10 @@ protected:
     /// Plays on in real time until the server has `count` requests.
     bool arrives(std::size_t count) {
         const auto limit = std::chrono::steady_clock::now() + 10s;
-        while (server.posts().size() < count && std::chrono::steady_clock::now() < limit) wait(0.025s);
+        while (server.posts().size() < count && std::chrono::steady_clock::now() < limit) {
+            std::this_thread::sleep_for(2ms);
+            wait(0.025s);
+        }
         return server.posts().size() >= count;
     }
 
