@@ -22,11 +22,13 @@ bool DelAccountSence::init() {
     return true;
 }
 
-void DelAccountSence::commitRequest() {
-    for (const char* key : {feedbackKey, complaintKey, contactKey}) engine::store().setString(key, "");
+bool DelAccountSence::commitRequest() {
+    const bool cleared =
+        engine::store().setStrings({{feedbackKey, ""}, {complaintKey, ""}, {contactKey, ""}});
     // Older copies of the texts would outlive what the user was told.
     engine::store().forgetOverwritten();
     send({deletionPath});
+    return cleared;
 }
 
 bool CheHuiYszcSence::init() {
@@ -49,10 +51,12 @@ void CheHuiYszcSence::initDialog() {
     });
 }
 
-void CheHuiYszcSence::commitRequest() {
+bool CheHuiYszcSence::commitRequest() {
     send({deletionPath});
     shell::consent::reportToActivity(false);
     shell::consent::askAgain();
+    // The closing dialog claims nothing of what is kept here.
+    return true;
 }
 
 void CheHuiYszcSence::keyback() {

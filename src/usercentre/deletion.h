@@ -11,7 +11,7 @@ public:
     bool init() override;
 
 private:
-    void commitRequest() override;
+    bool commitRequest() override;
 };
 
 /// Withdrawal of the consent to the privacy policy. The only way on from there is out of the app.
@@ -23,7 +23,7 @@ public:
 private:
     /// The closing dialog, in place of the result dialog.
     void initDialog();
-    void commitRequest() override;
+    bool commitRequest() override;
 };
 
 }  // namespace usercentre

@@ -1,5 +1,7 @@
 #include "usercentre/form_page.h"
 
+#include <map>
+
 #include "engine/service/key_value_store.h"
 #include "usercentre/kept_texts.h"
 
@@ -45,16 +47,18 @@ ui::Label& FormPage::addIdLabel() {
                      {.at = {1, 3}, .scale = 0.5, .anchor = {0, 0.5}});
 }
 
-void FormPage::commitRequest() {
+bool FormPage::commitRequest() {
     Request request{.path = form_.path, .comment = textBox_->text()};
-    engine::store().setString(form_.subject.storeKey, textBox_->text());
+    std::map<std::string, std::string> texts{{form_.subject.storeKey, textBox_->text()}};
     textBox_->setEnabled(false);
     if (contactBox_) {
         request.contact = contactBox_->text();
-        engine::store().setString(contactKey, contactBox_->text());
+        texts[contactKey] = contactBox_->text();
         contactBox_->setEnabled(false);
     }
+    const bool kept = engine::store().setStrings(texts);
     send(request);
+    return kept;
 }
 
 }  // namespace usercentre

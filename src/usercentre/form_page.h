@@ -35,7 +35,7 @@ protected:
     ui::Label& addIdLabel();
 
 private:
-    void commitRequest() override;
+    bool commitRequest() override;
     engine::EditBox& addBox(engine::EditBox::Style style, float y);
 
     Form form_;

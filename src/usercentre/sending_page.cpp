@@ -22,6 +22,7 @@ void SendingPage::useButtons(ui::Button& submit, ui::Button& cancel) {
 }
 
 void SendingPage::initDialog(const std::string& picture) {
+    unsavedPicture_ = picture.substr(0, picture.rfind('.')) + "_unsaved.png";
     ui::button(addDialog(picture), {"comment_btn_back.png"}, inDialog({50, 40}, 0.9f), [this] { keyback(); });
 }
 
@@ -29,7 +30,7 @@ ui::Node& SendingPage::addDialog(const std::string& picture) {
     dialog_ = &ui::place(*this, std::make_shared<engine::Layout>(ui::designSize), {});
     dialog_->setVisible(false);
     ui::picture(*dialog_, "resultbg.png", inDialog({50, 50}, 1));
-    ui::picture(*dialog_, picture, inDialog({50, 50}, 0.9f));
+    dialogPicture_ = &ui::picture(*dialog_, picture, inDialog({50, 50}, 0.9f));
     return *dialog_;
 }
 
@@ -40,7 +41,8 @@ ui::Placing SendingPage::inDialog(ui::Vec2 percent, float scale) {
 void SendingPage::submit() {
     click();
     submit_->setEnabled(false);
-    commitRequest();
+    // What the store refused is still sent, but the dialog must not claim that it is kept here.
+    if (!commitRequest()) dialogPicture_->setPicture(unsavedPicture_);
     dialog_->setVisible(true);
 }
 

@@ -11,13 +11,15 @@ class SendingPage : public Page {
 protected:
     SendingPage();
 
-    /// Stores what the page keeps, and then calls `send`.
-    virtual void commitRequest() = 0;
+    /// Stores what the page keeps, and then calls `send`. False when the file has not kept what the
+    /// result dialog would say is kept.
+    virtual bool commitRequest() = 0;
     void send(const Request& request);
 
     /// Gives the page's two buttons their work.
     void useButtons(ui::Button& submit, ui::Button& cancel);
-    /// The result dialog, whose button leads back. It must be the last thing added.
+    /// The result dialog, whose button leads back. It must be the last thing added. The picture has a
+    /// twin, named with "_unsaved", that says that the texts could not be kept.
     void initDialog(const std::string& picture);
     /// A dialog with nothing on it yet. Its children are placed with `inDialog`.
     ui::Node& addDialog(const std::string& picture);
@@ -34,6 +36,8 @@ private:
     std::string userId_;
     ui::Button* submit_ = nullptr;
     ui::Node* dialog_ = nullptr;
+    ui::Sprite* dialogPicture_ = nullptr;
+    std::string unsavedPicture_;
 };
 
 }  // namespace usercentre

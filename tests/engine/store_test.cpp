@@ -1,5 +1,6 @@
 #include <csignal>
 #include <limits>
+#include <map>
 #include <set>
 
 #include <sqlite3.h>
@@ -161,6 +162,44 @@ TEST_F(Store, ATableThatCannotBeRebuiltIsReadAsItStandsAndKeptInPlace) {
     const auto count = sqlite::prepare(after, "SELECT count(*) FROM kv");
     ASSERT_EQ(sqlite3_step(count.get()), SQLITE_ROW);
     EXPECT_EQ(sqlite3_column_int(count.get(), 0), 3);
+}
+
+TEST(StoreFile, SeveralValuesAreKeptAllOrNoneAndTheCallerIsToldWhich) {
+    support::SmallDisk disk;
+    if (!disk.isMounted()) GTEST_SKIP() << "no file system of its own can be mounted here";
+    const fs::path file = disk.path() / "store.db";
+    // Together they take several pages, so that a disk may have room for some of them.
+    const auto values = [](const std::string& text) {
+        std::map<std::string, std::string> all;
+        for (const char* key : {"a", "b", "c"}) all[key] = text + std::string(2000, key[0]);
+        return all;
+    };
+    const auto inFile = [&file] {
+        const auto reader = sqlite::open(file, SQLITE_OPEN_READONLY);
+        const auto select = sqlite::prepare(reader, "SELECT key, value FROM kv WHERE key IN ('a', 'b', 'c')");
+        std::map<std::string, std::string> all;
+        while (sqlite3_step(select.get()) == SQLITE_ROW) {
+            all[sqlite::columnText(select, 0)] = sqlite::columnText(select, 1);
+        }
+        return all;
+    };
+
+    for (const std::size_t room : {0, 4096, 8192, 16384, 24576, 65536}) {
+        disk.empty();
+        KeyValueStore store(file);
+        ASSERT_TRUE(store.setStrings(values("old")));
+        disk.fill(room);
+        const bool kept = store.setStrings(values("new"));
+        EXPECT_EQ(inFile(), values(kept ? "new" : "old")) << "with room for " << room;
+        EXPECT_EQ(store.getString("a"), values("new")["a"]) << "for this run, at least";
+        if (room == 0 || room == 65536) {
+            EXPECT_EQ(kept, room > 0) << "with room for " << room;
+        }
+
+        disk.empty();
+        EXPECT_TRUE(store.setInt("n", 1)) << "with room for " << room;
+        EXPECT_EQ(inFile(), values("new")) << "what was refused is kept along with the next write";
+    }
 }
 
 /// A process that counts upwards under one key, and tells each number once its write has returned.

@@ -1,10 +1,13 @@
 #include "support/folders.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <stdexcept>
 
+#include <fcntl.h>
 #include <linux/capability.h>
+#include <sys/mount.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -66,6 +69,32 @@ UnwritableFolder::~UnwritableFolder() {
     capabilities.data[0].effective = effective_;
     capabilities.apply();
     std::filesystem::permissions(folder_, mode_);
+}
+
+SmallDisk::SmallDisk() : mounted_(::mount("tmpfs", path().c_str(), "tmpfs", 0, "size=200k,mode=0700") == 0) {}
+
+SmallDisk::~SmallDisk() {
+    if (mounted_) ::umount2(path().c_str(), MNT_DETACH);
+}
+
+void SmallDisk::fill(std::size_t room) {
+    const int filler = ::open((path() / "filler").c_str(), O_CREAT | O_WRONLY | O_APPEND | O_CLOEXEC, 0600);
+    if (filler < 0) throw std::runtime_error("cannot fill " + path().string());
+    // Smaller and smaller pieces, until not one byte more fits.
+    const std::string piece(64 * 1024, 'x');
+    for (std::size_t size = piece.size(); size > 0; size /= 2) {
+        while (::write(filler, piece.data(), size) > 0) {
+        }
+    }
+    const off_t size = ::lseek(filler, 0, SEEK_END);
+    if (::ftruncate(filler, std::max<off_t>(0, size - off_t(room))) != 0) {
+        throw std::runtime_error("cannot make room on " + path().string());
+    }
+    ::close(filler);
+}
+
+void SmallDisk::empty() {
+    std::filesystem::remove(path() / "filler");
 }
 
 }  // namespace support

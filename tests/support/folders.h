@@ -43,4 +43,27 @@ private:
     std::uint32_t effective_;
 };
 
+/// A file system of 200 KiB of its own, mounted on an empty folder, that a test can fill to the last
+/// byte. Only root may mount one; where that is refused, `isMounted` says so.
+class SmallDisk {
+public:
+    SmallDisk();
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+    /// Files still open on it keep it alive until they are closed.
+    ~SmallDisk();
+
+    bool isMounted() const { return mounted_; }
+    const std::filesystem::path& path() const { return folder_.path(); }
+
+    /// Takes all the room that is left but `room` bytes.
+    void fill(std::size_t room = 0);
+    /// Gives back what `fill` took.
+    void empty();
+
+private:
+    TempFolder folder_;
+    bool mounted_ = false;
+};
+
 }  // namespace support

@@ -242,13 +242,28 @@ bool KeyValueStore::save(const std::string& key, const Value& value) {
     return sqlite3_step(insert.get()) == SQLITE_DONE;
 }
 
-void KeyValueStore::write(const std::string& key, const Value& value) {
-    unsaved_[key] = value;
-    // Earlier refusals get another chance: the disk may have room again.
-    while (!unsaved_.empty() && save(unsaved_.begin()->first, unsaved_.begin()->second)) {
-        unsaved_.erase(unsaved_.begin());
+bool KeyValueStore::save(const std::map<std::string, Value>& values) {
+    sqlite3* database = database_.get();
+    if (!database || sqlite3_exec(database, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        return false;
     }
-    if (!unsaved_.empty()) log::problem(file_, problemLine());
+    const bool saved =
+        std::ranges::all_of(values, [this](const auto& entry) { return save(entry.first, entry.second); }) &&
+        sqlite3_exec(database, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    // A full disk may already have ended the transaction; a busy one has not.
+    if (!sqlite3_get_autocommit(database)) sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
+    return saved;
+}
+
+bool KeyValueStore::write(const std::map<std::string, Value>& values) {
+    for (const auto& [key, value] : values) unsaved_[key] = value;
+    // Earlier refusals get another chance, along with these: the disk may have room again.
+    if (save(unsaved_)) {
+        unsaved_.clear();
+        return true;
+    }
+    log::problem(file_, problemLine());
+    return false;
 }
 
 int KeyValueStore::getInt(const std::string& key, int fallback) const {
@@ -268,16 +283,20 @@ std::string KeyValueStore::getString(const std::string& key, const std::string& 
     return text ? *text : fallback;
 }
 
-void KeyValueStore::setInt(const std::string& key, int value) {
-    write(key, std::int64_t{value});
+bool KeyValueStore::setInt(const std::string& key, int value) {
+    return write({{key, std::int64_t{value}}});
 }
 
-void KeyValueStore::setBool(const std::string& key, bool value) {
-    setInt(key, value ? 1 : 0);
+bool KeyValueStore::setBool(const std::string& key, bool value) {
+    return setInt(key, value ? 1 : 0);
 }
 
-void KeyValueStore::setString(const std::string& key, const std::string& value) {
-    write(key, value);
+bool KeyValueStore::setString(const std::string& key, const std::string& value) {
+    return write({{key, value}});
+}
+
+bool KeyValueStore::setStrings(const std::map<std::string, std::string>& values) {
+    return write({values.begin(), values.end()});
 }
 
 }  // namespace engine

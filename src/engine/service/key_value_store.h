@@ -10,7 +10,7 @@
 
 namespace engine {
 
-/// What the app remembers between runs. A write that has returned outlives the process.
+/// What the app remembers between runs. A write that the file has kept outlives the process.
 /// A value of another type than the one asked for reads as the fallback.
 class KeyValueStore {
 public:
@@ -21,9 +21,12 @@ public:
     bool getBool(const std::string& key, bool fallback = false) const;
     std::string getString(const std::string& key, const std::string& fallback = "") const;
 
-    void setInt(const std::string& key, int value);
-    void setBool(const std::string& key, bool value);
-    void setString(const std::string& key, const std::string& value);
+    /// False when the file has not kept the value, which then lasts only for this run.
+    bool setInt(const std::string& key, int value);
+    bool setBool(const std::string& key, bool value);
+    bool setString(const std::string& key, const std::string& value);
+    /// The file keeps all of them or none.
+    bool setStrings(const std::map<std::string, std::string>& values);
 
     /// Leaves the values that have been overwritten in no file: the log is written into the file and
     /// emptied, and the copies of damaged files that were set aside are removed.
@@ -40,7 +43,9 @@ private:
     const char* problemLine() const;
     void setAside();
     Value read(const std::string& key) const;
-    void write(const std::string& key, const Value& value);
+    bool write(const std::map<std::string, Value>& values);
+    /// In one transaction.
+    bool save(const std::map<std::string, Value>& values);
     bool save(const std::string& key, const Value& value);
 
     std::filesystem::path file_;
