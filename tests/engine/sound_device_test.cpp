@@ -131,7 +131,8 @@ TEST_F(SoundDevice, ABadSoundIsNamedOnceNotPlayedAndItsDecoderSaysNothing) {
         return whole(name).substr(0, keep);
     };
     const std::string music = whole("bgmusic_menu.mp3");
-    // The frames stay whole, and what they carry is nonsense.
+    // The frames stay whole, and what they carry is nonsense, which the decoder plays over without a
+    // code to tell it by; it must still say nothing.
     std::string scrambled = whole("bgmusic_game4.mp3");
     const auto frames = mpegFrames(scrambled);
     ASSERT_GT(frames.size(), 20u);
