@@ -1,6 +1,3 @@
-#include <fcntl.h>
-#include <unistd.h>
-
 #include "engine/backend/mixer_audio.h"
 #include "engine/scene/label.h"
 #include "engine/scene/tile_map_node.h"
@@ -281,49 +278,6 @@ TEST_F(Resources, EachDamagedFileGetsOneLineAndTheAppGoesOn) {
     const auto lines = problems();
     EXPECT_EQ(lines.size(), names.size());
     for (const std::string& name : names) EXPECT_THAT(lines, Contains(HasSubstr(name)));
-}
-
-TEST_F(Resources, ABadSoundIsNamedOnceAndItsDecoderSaysNothing) {
-    const auto cutShort = [](const std::string& name) {
-        const std::string whole = *readFile(files().assetPath(name));
-        return whole.substr(0, whole.size() / 2);
-    };
-    const std::string music = *readFile(files().assetPath("bgmusic_menu.mp3"));
-    const std::pair<std::string, std::string> sounds[]{
-        {"ef_btn.mp3", "\x89PNG rubbish"},
-        {"ef_wrong.mp3", cutShort("ef_wrong.mp3")},
-        {"bgmusic_gate.mp3", cutShort("bgmusic_gate.mp3")},
-        {"bgmusic_menu.mp3", music.substr(0, 10000) + std::string(5000, 'x') + music.substr(15000)},
-    };
-    for (const auto& [name, bytes] : sounds) replaceAsset(name, bytes);
-
-    // What reaches the standard error, where the decoder writes.
-    const support::TempFolder folder;
-    std::fflush(stderr);
-    const int kept = ::dup(STDERR_FILENO);
-    const int caught = ::open((folder / "caught").c_str(), O_WRONLY | O_CREAT, 0600);
-    ::dup2(caught, STDERR_FILENO);
-    {
-        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-        MixerAudio mixer(files().assetFolder);
-        mixer.open();
-        for (int again = 0; again < 2; ++again) {
-            for (const auto& [name, bytes] : sounds)
-                name.starts_with("bgmusic") ? mixer.playMusic(name) : mixer.playEffect(name);
-        }
-        mixer.waitUntilIdle();
-        // Long enough for the music to play past its damage.
-        std::this_thread::sleep_for(1s);
-    }
-    std::fflush(stderr);
-    ::dup2(kept, STDERR_FILENO);
-    ::close(kept);
-    ::close(caught);
-
-    EXPECT_EQ(readFile(folder / "caught"), "");
-    const auto lines = problems();
-    EXPECT_EQ(lines.size(), std::size(sounds));
-    for (const auto& [name, bytes] : sounds) EXPECT_THAT(lines, Contains(HasSubstr(name)));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "shell/routes.h"
 #include "shell/web.h"
 #include "support/app_test.h"
+#include "support/sound_device.h"
 
 namespace shell {
 namespace {
@@ -133,11 +134,13 @@ TEST_F(MainMenu, LinksOpenTheShippedPagesUnlessAHostIsSet) {
 TEST_F(MainMenu, ItsMusicIsNoLouderThanTheNextScreens) {
     agree();
     ASSERT_EQ(audio.music, "bgmusic_menu.mp3");
-    const float menu = audio.musicVolume;
+    // The menu sets none, so it plays at the volume with which the real sound device starts.
+    ASSERT_EQ(audio.musicVolume, std::nullopt);
     tapPicture("btn_start1.png");
     settle();
     ASSERT_EQ(audio.music, "bgmusic_gate.mp3");
-    EXPECT_EQ(audio.musicVolume, menu);
+    ASSERT_TRUE(support::soundDevice().isComplete());
+    EXPECT_EQ(audio.musicVolume, support::startingMusicVolume());
 }
 
 TEST_F(MainMenu, TheSoundSwitchStopsMusicAndSomeClicks) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/resource/file_utils.h"
@@ -32,7 +33,8 @@ struct FakeAudio : engine::Audio {
     /// Empty while none plays.
     std::string music;
     int musicStarts = 0;
-    float musicVolume = engine::startingMusicVolume;
+    /// None until a screen sets one; the sound device's own holds until then.
+    std::optional<float> musicVolume;
     std::vector<std::string> effects;
     int effectStops = 0;
 

@@ -6,6 +6,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "engine/backend/mp3_decoder.h"
+#include "engine/resource/file_utils.h"
 #include "engine/service/log.h"
 #include "engine/service/shared_library.h"
 
@@ -28,8 +30,8 @@ struct Mixer : SharedLibrary {
     VORPELD_IMPORT(Mix_, FreeChunk);
     VORPELD_IMPORT(Mix_, FreeMusic);
     VORPELD_IMPORT(Mix_, HaltChannel);
-    VORPELD_IMPORT(Mix_, LoadMUS);
-    VORPELD_IMPORT(Mix_, LoadWAV);
+    VORPELD_IMPORT(Mix_, LoadMUS_RW);
+    VORPELD_IMPORT(Mix_, LoadWAV_RW);
     VORPELD_IMPORT(Mix_, OpenAudio);
     VORPELD_IMPORT(Mix_, PlayChannel);
     VORPELD_IMPORT(Mix_, PlayMusic);
@@ -43,32 +45,23 @@ const Mixer& mix() {
     return library;
 }
 
-/// The MP3 decoder that the mixer brings along, which can read through a file's frames without decoding
-/// them.
-struct Mp3Frames : SharedLibrary {
-    using SharedLibrary::SharedLibrary;
-    using Handle = void*;
-    int (*const init)() = find<int (*)()>("mpg123_init");
-    Handle (*const create)(const char*, int*) = find<Handle (*)(const char*, int*)>("mpg123_new");
-    int (*const open)(Handle, const char*) = find<int (*)(Handle, const char*)>("mpg123_open");
-    int (*const scan)(Handle) = find<int (*)(Handle)>("mpg123_scan");
-    int (*const close)(Handle) = find<int (*)(Handle)>("mpg123_close");
-    void (*const release)(Handle) = find<void (*)(Handle)>("mpg123_delete");
-};
+/// What the mixer is to read of a sound file; empty, and said once, when it is not to be played. An MP3
+/// file is decoded here, in full and quietly, so that the mixer never meets one: the decoder that the mixer
+/// brings along writes what it stumbles over to the standard error, line by line and again each time it
+/// meets it, also while the music plays on. SDL's own reader of WAV files only reports.
+std::string soundOf(const std::filesystem::path& file) {
+    if (file.extension() != ".mp3") {
+        auto bytes = readFile(file);
+        if (!bytes) log::problem(file, unreadable);
+        return std::move(bytes).value_or("");
+    }
+    DecodedMp3 decoded = decodeMp3(file);
+    if (decoded.wave.empty()) log::problem(file, decoded.damaged ? damaged : unreadable);
+    return std::move(decoded.wave);
+}
 
-/// Reads all frames of an MP3 file, so that the decoder says now what it would say while the file plays.
-/// True unless the file cannot be opened; without the decoder, or for other kinds of file, always true.
-bool readsThrough(const std::filesystem::path& file) {
-    static const Mp3Frames frames("libmpg123.so.0");
-    if (file.extension() != ".mp3" || !frames.isComplete()) return true;
-    static const bool ready = frames.init() == 0;
-    const std::unique_ptr<void, void (*)(void*)> handle(ready ? frames.create(nullptr, nullptr) : nullptr,
-                                                        frames.release);
-    if (!handle) return true;
-    if (frames.open(handle.get(), file.c_str()) != 0) return false;
-    frames.scan(handle.get());
-    frames.close(handle.get());
-    return true;
+SDL_RWops* reading(const std::string& sound) {
+    return SDL_RWFromConstMem(sound.data(), int(sound.size()));
 }
 
 }  // namespace
@@ -89,25 +82,19 @@ public:
     }
 
     void playMusic(const std::string& name) {
-        music_.reset();
+        stopMusic();
         const auto file = folder_ / name;
-        // Music is decoded as it plays, on a thread where nothing can catch what the decoder says; so each
-        // piece is read through once, beforehand, to hear whether it has anything to say.
-        const auto [heard, first] = soundMusic_.try_emplace(name, false);
-        if (first) heard->second = decodes(name, [&] { return readsThrough(file); });
-        if (!heard->second) return;
-        const bool loaded = decodes(name, [&] {
-            music_.reset(mix().LoadMUS(file.c_str()));
-            return music_ != nullptr;
-        });
-        if (!loaded) {
-            music_.reset();
-        } else if (mix().PlayMusic(music_.get(), -1) != 0) {
-            log::problem(file, unreadable);
-        }
+        musicSound_ = soundOf(file);
+        if (musicSound_.empty()) return;
+        // The mixer reads from the memory as it plays.
+        music_.reset(mix().LoadMUS_RW(reading(musicSound_), 1));
+        if (!music_ || mix().PlayMusic(music_.get(), -1) != 0) log::problem(file, unreadable);
     }
 
-    void stopMusic() { music_.reset(); }
+    void stopMusic() {
+        music_.reset();
+        musicSound_ = {};
+    }
 
     Mix_Chunk* effect(const std::string& name) {
         if (!effects_.contains(name)) {
@@ -117,11 +104,10 @@ public:
                 bytes_ = 0;
             }
             Chunk chunk(nullptr, mix().FreeChunk);
-            const bool sound = decodes(name, [&] {
-                chunk.reset(mix().LoadWAV((folder_ / name).c_str()));
-                return chunk != nullptr;
-            });
-            if (!sound) chunk.reset();
+            if (const std::string sound = soundOf(folder_ / name); !sound.empty()) {
+                chunk.reset(mix().LoadWAV_RW(reading(sound), 1));
+                if (!chunk) log::problem(folder_ / name, unreadable);
+            }
             bytes_ += chunk ? chunk->alen : 0;
             effects_.emplace(name, std::move(chunk));
         }
@@ -131,21 +117,11 @@ public:
 private:
     using Chunk = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
 
-    /// The decoders write what they stumble over to the standard error, line by line and again each time
-    /// they meet it, also while music plays on. So what they say is caught, and a file that they stumble
-    /// over is named once and not played.
-    bool decodes(const std::string& name, const std::function<bool()>& load) const {
-        bool loaded = false;
-        const bool quiet = log::catchOutput([&] { loaded = load(); }).empty();
-        if (!loaded || !quiet) log::problem(folder_ / name, loaded ? damaged : unreadable);
-        return loaded && quiet;
-    }
-
     std::filesystem::path folder_;
+    /// What the music plays from, which outlives it.
+    std::string musicSound_;
     std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music_{nullptr, mix().FreeMusic};
     std::map<std::string, Chunk> effects_;
-    /// Whether each piece of music played so far decodes without a word.
-    std::map<std::string, bool> soundMusic_;
     std::size_t bytes_ = 0;
 };
 

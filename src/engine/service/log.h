@@ -19,8 +19,4 @@ void problem(const std::string& subject, const std::string& what);
 /// Sends the lines elsewhere (to the standard error again if `sink` is empty) and forgets the earlier ones.
 void redirect(Sink sink);
 
-/// Runs `work` and gives what was written to the standard error meanwhile, which is kept from the output;
-/// the lines of this log still reach it. For libraries that write their complaints there themselves.
-std::string catchOutput(const std::function<void()>& work);
-
 }  // namespace engine::log

@@ -1,0 +1,179 @@
+#include "support/sound_device.h"
+
+#include <atomic>
+#include <thread>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "engine/backend/mixer_audio.h"
+#include "support/app_test.h"
+
+namespace engine {
+namespace {
+
+using SoundDevice = AppTest;
+
+/// Points the standard error at a file while it lives, to see what reaches it.
+class CaughtOutput {
+public:
+    CaughtOutput() {
+        std::fflush(stderr);
+        const int file = ::open((folder_ / "caught").c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+        ::dup2(file, STDERR_FILENO);
+        ::close(file);
+    }
+    CaughtOutput(const CaughtOutput&) = delete;
+    CaughtOutput& operator=(const CaughtOutput&) = delete;
+    ~CaughtOutput() { restore(); }
+
+    /// Gives the standard error back and what reached it.
+    std::string restore() {
+        if (kept_ >= 0) {
+            std::fflush(stderr);
+            ::dup2(kept_, STDERR_FILENO);
+            ::close(std::exchange(kept_, -1));
+        }
+        return readFile(folder_ / "caught").value_or("");
+    }
+
+private:
+    support::TempFolder folder_;
+    int kept_ = ::dup(STDERR_FILENO);
+};
+
+/// Writes a numbered line to the standard error every millisecond while it lives, as a font library or a
+/// sanitizer on another thread may at any time.
+class Chatter {
+public:
+    Chatter()
+        : thread_([this] {
+              while (!stop_) {
+                  const std::string line = "chatter " + std::to_string(lines_++) + "\n";
+                  [[maybe_unused]] const auto written = ::write(STDERR_FILENO, line.data(), line.size());
+                  std::this_thread::sleep_for(1ms);
+              }
+          }) {}
+    Chatter(const Chatter&) = delete;
+    Chatter& operator=(const Chatter&) = delete;
+    ~Chatter() { stop(); }
+
+    /// Stops, and gives all that was written.
+    std::string stop() {
+        stop_ = true;
+        if (thread_.joinable()) thread_.join();
+        std::string all;
+        for (int line = 0; line < lines_; ++line) all += "chatter " + std::to_string(line) + "\n";
+        return all;
+    }
+
+private:
+    std::atomic<bool> stop_ = false;
+    std::atomic<int> lines_ = 0;
+    std::thread thread_;
+};
+
+bool isMusic(const std::string& name) {
+    return name.find("bgmusic") != std::string::npos;
+}
+
+/// Plays one sound on its own and says whether the device plays it.
+bool plays(MixerAudio& mixer, const std::string& name) {
+    const auto& device = support::soundDevice();
+    isMusic(name) ? mixer.playMusic(name) : mixer.playEffect(name);
+    mixer.waitUntilIdle();
+    const bool heard = isMusic(name) ? device.playingMusic() == 1 : device.playing(-1) > 0;
+    mixer.stopMusic();
+    mixer.stopAllEffects();
+    mixer.waitUntilIdle();
+    return heard;
+}
+
+TEST_F(SoundDevice, EveryShippedSoundPlaysWhileAnotherThreadWritesToTheStandardError) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(files().assetFolder)) {
+        const auto kind = entry.path().extension();
+        if (kind == ".mp3" || kind == ".wav") names.push_back(entry.path().filename());
+    }
+    ASSERT_GT(names.size(), 100u);
+    ASSERT_TRUE(support::soundDevice().isComplete());
+
+    CaughtOutput caught;
+    Chatter chatter;
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    MixerAudio mixer(files().assetFolder);
+    mixer.open();
+    for (const std::string& name : names) EXPECT_TRUE(plays(mixer, name)) << name;
+    const std::string written = chatter.stop();
+    EXPECT_EQ(caught.restore(), written);
+    EXPECT_THAT(problems(), IsEmpty());
+}
+
+/// Where each MPEG audio frame of an MP3 file without tags starts, with its length.
+std::vector<std::pair<std::size_t, std::size_t>> mpegFrames(const std::string& file) {
+    constexpr int kilobits[]{0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 0};
+    constexpr int rates[]{44100, 48000, 32000, 0};
+    std::vector<std::pair<std::size_t, std::size_t>> frames;
+    for (std::size_t at = 0; at + 4 <= file.size() && std::uint8_t(file[at]) == 0xFF;) {
+        const auto bits = std::uint8_t(file[at + 2]);
+        const int rate = rates[(bits >> 2) & 3];
+        const std::size_t length = rate ? 144'000 * kilobits[bits >> 4] / rate + ((bits >> 1) & 1) : 0;
+        if (length == 0) break;
+        frames.emplace_back(at, length);
+        at += length;
+    }
+    return frames;
+}
+
+TEST_F(SoundDevice, ABadSoundIsNamedOnceNotPlayedAndItsDecoderSaysNothing) {
+    const auto whole = [](const std::string& name) { return *readFile(files().assetPath(name)); };
+    const auto cutShort = [&](const std::string& name, std::size_t keep) {
+        return whole(name).substr(0, keep);
+    };
+    const std::string music = whole("bgmusic_menu.mp3");
+    // The frames stay whole, and what they carry is nonsense, which the decoder plays over without a
+    // code to tell it by; it must still say nothing.
+    std::string scrambled = whole("bgmusic_game4.mp3");
+    const auto frames = mpegFrames(scrambled);
+    ASSERT_GT(frames.size(), 20u);
+    for (std::size_t frame = 10; frame < 20; ++frame) {
+        const auto [at, length] = frames[frame];
+        std::fill_n(scrambled.begin() + long(at) + 4, length - 4, '\xFF');
+    }
+    // And whether each is named and not played.
+    const std::tuple<std::string, std::string, bool> sounds[]{
+        {"ef_btn.mp3", "\x89PNG rubbish", true},
+        {"ef_wrong.mp3", cutShort("ef_wrong.mp3", whole("ef_wrong.mp3").size() / 2), true},
+        {"ef_win.mp3", cutShort("ef_win.mp3", whole("ef_win.mp3").size() - 1), true},
+        {"bgmusic_gate.mp3", cutShort("bgmusic_gate.mp3", whole("bgmusic_gate.mp3").size() / 2), true},
+        {"bgmusic_menu.mp3", music.substr(0, 10000) + std::string(5000, 'x') + music.substr(15000), true},
+        {"game599_buttonclick.wav", "RIFF rubbish", true},
+        {"bgmusic_game4.mp3", scrambled, false},
+    };
+    for (const auto& [name, bytes, bad] : sounds) replaceAsset(name, bytes);
+
+    CaughtOutput caught;
+    {
+        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+        MixerAudio mixer(files().assetFolder);
+        mixer.open();
+        for (int again = 0; again < 2; ++again) {
+            for (const auto& [name, bytes, bad] : sounds) EXPECT_EQ(plays(mixer, name), !bad) << name;
+        }
+        // Long enough for the music to play past its damage.
+        mixer.playMusic("bgmusic_game4.mp3");
+        std::this_thread::sleep_for(1s);
+    }
+    EXPECT_EQ(caught.restore(), "");
+    const auto lines = problems();
+    EXPECT_EQ(lines.size(),
+              std::size_t(std::ranges::count_if(sounds, [](const auto& s) { return std::get<2>(s); })));
+    for (const auto& [name, bytes, bad] : sounds) {
+        if (bad) {
+            EXPECT_THAT(lines, Contains(HasSubstr(name)));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace engine
