@@ -41,7 +41,9 @@ void put(std::string& to, std::uint32_t value, int bytes) {
     for (int at = 0; at < bytes; ++at) to += char((value >> (8 * at)) & 0xFF);
 }
 
-/// 16-bit samples behind the header of a WAV file.
+constexpr std::size_t waveHeaderBytes = 44;
+
+/// The header of a WAV file of 16-bit samples.
 std::string waveHeader(long rate, int channels, std::size_t bytes) {
     std::string header = "RIFF";
     put(header, std::uint32_t(36 + bytes), 4);
@@ -81,7 +83,8 @@ DecodedMp3 decodeMp3(const std::filesystem::path& file) {
     long rate = 0;
     int channels = 0;
     int encoding = 0;
-    std::string samples;
+    // The samples are read in behind room for the header, so that a long tune is never held twice.
+    std::string wave(waveHeaderBytes, '\0');
     int result = mpg->getformat(mh, &rate, &channels, &encoding);
     // The encoder's tag, where there is one, states how many samples the file holds; once read through,
     // the decoder would give those that it found instead.
@@ -89,21 +92,23 @@ DecodedMp3 decodeMp3(const std::filesystem::path& file) {
     mpg->getstate2(mh, MPG123_ENC_DELAY, &encoderDelay, nullptr);
     const off_t stated = encoderDelay < 0 ? -1 : mpg->length(mh);
     for (std::size_t done = 0; result == MPG123_OK;) {
-        const std::size_t at = samples.size();
-        samples.resize(at + (64 << 10));
-        result = mpg->read(mh, samples.data() + at, samples.size() - at, &done);
-        samples.resize(at + done);
+        const std::size_t at = wave.size();
+        wave.resize(at + (64 << 10));
+        result = mpg->read(mh, wave.data() + at, wave.size() - at, &done);
+        wave.resize(at + done);
         // A change of format within the file would leave the samples before it unreadable.
-        if (result == MPG123_NEW_FORMAT && at + done == 0)
+        if (result == MPG123_NEW_FORMAT && at + done == waveHeaderBytes)
             result = mpg->getformat(mh, &rate, &channels, &encoding);
     }
+    const std::size_t bytes = wave.size() - waveHeaderBytes;
     const std::size_t frameBytes = std::size_t(std::max(channels, 1)) * 2;
-    const bool whole = stated < 0 || off_t(samples.size() / frameBytes) == stated;
+    const bool whole = stated < 0 || off_t(bytes / frameBytes) == stated;
     mpg->close(mh);
 
-    if (samples.empty()) return {.damaged = result != MPG123_DONE};
+    if (bytes == 0) return {.damaged = result != MPG123_DONE};
     if (result != MPG123_DONE || !whole) return {.damaged = true};
-    return {.wave = waveHeader(rate, channels, samples.size()) + samples};
+    wave.replace(0, waveHeaderBytes, waveHeader(rate, channels, bytes));
+    return {.wave = std::move(wave)};
 }
 
 }  // namespace engine
