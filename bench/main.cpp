@@ -1,6 +1,6 @@
 // Prints what the app costs, each figure beside its floor from the same run, at the design's size and,
-// for launch, memory and the slowest frames, at twice that. With the argument "screens" or "program",
-// only that half.
+// for launch, memory and the slowest frames, at twice that; and memory while the window crosses between
+// the two. With the argument "screens" or "program", only that half.
 
 #include <cstdio>
 
@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
         if (only != "screens") {
             const double memory = bench::measureWholeProgram(display, 1, 80);
             bench::measureWholeProgram(dense, 2, 3 * memory);
+            bench::measureDensityCrossings(dense);
         }
         if (only != "program") bench::measureDenseFrames(dense, bench::measureScreens(display));
         return 0;

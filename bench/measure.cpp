@@ -46,10 +46,10 @@ double processorSeconds(pid_t process) {
     return double(used.tv_sec) + double(used.tv_nsec) / 1e9;
 }
 
-void reportRatio(const std::string& what, double milliseconds, double floor, double limit) {
-    printRow(what, fmt::format("{:.2f} ms", milliseconds), fmt::format("{:.2f} ms", floor),
-             fmt::format("x{:.2f} of at most {}", milliseconds / floor, limit),
-             milliseconds <= floor * limit);
+void reportRatio(const std::string& what, double figure, double floor, double limit,
+                 const std::string& unit) {
+    printRow(what, fmt::format("{:.2f} {}", figure, unit), fmt::format("{:.2f} {}", floor, unit),
+             fmt::format("x{:.2f} of at most {}", figure / floor, limit), figure <= floor * limit);
 }
 
 void reportExcess(const std::string& what, double figure, double floor, double limit,

@@ -18,7 +18,8 @@ double megabytes(pid_t process, const std::string& field);
 double processorSeconds(pid_t process);
 
 /// One line of the table: a figure that may be at most `limit` times its floor.
-void reportRatio(const std::string& what, double milliseconds, double floor, double limit);
+void reportRatio(const std::string& what, double figure, double floor, double limit,
+                 const std::string& unit = "ms");
 /// One line of the table: a figure that may lie at most `limit` above its floor.
 void reportExcess(const std::string& what, double figure, double floor, double limit,
                   const std::string& unit);
@@ -37,5 +38,8 @@ void measureDenseFrames(const support::VirtualDisplay& display, const Slowest& s
 /// Launch, idling and peak memory, measured on the real program in a window `density` times the
 /// design's size, on a display as large. Returns the peak memory above its floor.
 double measureWholeProgram(const support::VirtualDisplay& display, int density, double memoryLimit);
+/// Peak memory of the real program while its window crosses the line between two densities forty times,
+/// one crossing a frame, beside that of one crossing. The display must be twice the design's size.
+void measureDensityCrossings(const support::VirtualDisplay& display);
 
 }  // namespace bench

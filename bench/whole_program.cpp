@@ -85,7 +85,44 @@ void tourAllGames(const VirtualDisplay& display, int density, engine::KeyValueSt
     }
 }
 
+/// The peak memory of the program on the main menu while its window is made larger and smaller again
+/// `crossings` times across the line between the two densities, about once a frame.
+double peakOverCrossings(const VirtualDisplay& display, int crossings) {
+    const support::TempFolder data;
+    engine::KeyValueStore(data / "store.db").setInt("appUseTime_new", 1);
+    const Process app({support::program(), "--data-dir", data.path(), "--size", "480x800"},
+                      environment(display));
+    const std::string window =
+        display.xdotool({"search", "--sync", "--onlyvisible", "--class", "tesselor-pro"});
+    display.xdotool({"windowmove", window, "0", "0"});
+    if (!support::eventually([&] { return display.colorAt(onDisplay({5.5f, 7.3f}, 1)).r > 200; }))
+        throw std::runtime_error("the main menu did not show: " + app.output());
+    std::this_thread::sleep_for(transition);
+    // In one run of xdotool, so that the sizes follow one another a frame apart.
+    Process::Words resizes;
+    for (int crossing = 0; crossing < crossings; ++crossing) {
+        if (crossing > 0) resizes.insert(resizes.end(), {"sleep", "0.025"});
+        const bool larger = crossing % 2 == 0;
+        resizes.insert(resizes.end(),
+                       {"windowsize", window, larger ? "960" : "480", larger ? "1600" : "800"});
+    }
+    display.xdotool(resizes);
+    // The last changeover comes in.
+    std::this_thread::sleep_for(2 * transition);
+    return megabytes(app.pid(), "VmHWM");
+}
+
 }  // namespace
+
+void measureDensityCrossings(const VirtualDisplay& display) {
+    std::vector<double> once;
+    std::vector<double> often;
+    for (int run = 0; run < 3; ++run) {
+        once.push_back(peakOverCrossings(display, 1));
+        often.push_back(peakOverCrossings(display, 40));
+    }
+    reportRatio("peak memory over 40 crossings of the density line", median(often), median(once), 1.2, "MB");
+}
 
 double measureWholeProgram(const VirtualDisplay& display, int density, double memoryLimit) {
     const support::TempFolder data;

@@ -1,3 +1,8 @@
+#include <set>
+
+#include <sys/inotify.h>
+#include <unistd.h>
+
 #include "engine/render/renderer.h"
 #include "stage.h"
 
@@ -6,20 +11,59 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// A folder with the exit button at two densities and the icon at the design's only.
+/// Copies pictures at both densities, or at the design's only.
+void copyPictures(const fs::path& to, const std::vector<std::string>& names, bool denser = true) {
+    const fs::path baked = support::bakedAssets();
+    fs::create_directories(to / "2x");
+    for (const std::string& name : names) {
+        fs::copy_file(baked / name, to / name);
+        if (denser) fs::copy_file(baked / "2x" / name, to / "2x" / name);
+    }
+}
+
+/// A folder with buttons and backgrounds at two densities and the icon at the design's only.
 struct Densities : StageTest {
     support::TempFolder assets;
     Mailbox mailbox;
 
     Densities() {
-        const fs::path baked = support::bakedAssets();
-        fs::create_directories(assets / "2x");
-        for (const char* name : {"btn_exit.png", "menubg.png"}) {
-            fs::copy_file(baked / name, assets / name);
-            fs::copy_file(baked / "2x" / name, assets / "2x" / name);
-        }
-        fs::copy_file(baked / "icon.png", assets / "icon.png");
+        copyPictures(assets.path(), {"btn_exit.png", "btn_start.png", "menubg.png"});
+        copyPictures(assets.path(), {"icon.png"}, false);
     }
+
+    void settle(TextureCache& cache) {
+        cache.waitForPreloads();
+        mailbox.deliver();
+    }
+};
+
+/// The files opened in a folder since this was last asked.
+class Opened {
+public:
+    explicit Opened(const fs::path& folder)
+        : inotify_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)),
+          watch_(::inotify_add_watch(inotify_, folder.c_str(), IN_OPEN)) {}
+    Opened(const Opened&) = delete;
+    Opened& operator=(const Opened&) = delete;
+    ~Opened() { ::close(inotify_); }
+
+    std::multiset<std::string> files() {
+        EXPECT_GE(watch_, 0) << "cannot watch the folder";
+        std::multiset<std::string> names;
+        alignas(inotify_event) std::array<char, 4096> buffer{};
+        for (ssize_t got; (got = ::read(inotify_, buffer.data(), buffer.size())) > 0;) {
+            for (ssize_t at = 0; at < got;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(&buffer[std::size_t(at)]);
+                if (event->len > 0) names.emplace(event->name);
+                at += ssize_t(sizeof(inotify_event) + event->len);
+            }
+        }
+        return names;
+    }
+
+private:
+    int inotify_;
+    int watch_;
 };
 
 TEST_F(Densities, AChangeShowsTheOldPicturesUntilAllTheNewOnesCanTakeOverTogether) {
@@ -56,6 +100,117 @@ TEST_F(Densities, AChangeShowsTheOldPicturesUntilAllTheNewOnesCanTakeOverTogethe
     mailbox.deliver();
     EXPECT_EQ(button->density(), 1);
     EXPECT_EQ(button->bitmap().width, int(size.width));
+}
+
+TEST_F(Densities, AChangeReadsAgainOnlyWhatIsShownOrKeptAndNotAtTheNewDensityYet) {
+    TextureCache cache(assets.path(), mailbox, 0);
+    TexturePtr button = cache.load("btn_exit.png");
+    cache.load("btn_start.png");
+    cache.preload("menubg.png", [](const TexturePtr&) {});
+    settle(cache);
+    Opened opened(assets / "2x");
+
+    cache.setDensity(2);
+    settle(cache);
+    EXPECT_THAT(opened.files(), ElementsAre("btn_exit.png", "menubg.png"));
+    EXPECT_EQ(button->density(), 2);
+    EXPECT_EQ(cache.find("menubg.png")->density(), 2);
+    EXPECT_EQ(cache.find("btn_start.png"), nullptr) << "nothing shows it: it is read when it is next loaded";
+    EXPECT_EQ(cache.load("btn_start.png")->density(), 2);
+    opened.files();
+
+    // There and back before the changeover is in: the pictures are where they were, and stay.
+    const auto changeovers = cache.changeovers();
+    cache.setDensity(1);
+    cache.setDensity(2);
+    settle(cache);
+    EXPECT_THAT(opened.files(), IsEmpty());
+    EXPECT_EQ(cache.changeovers(), changeovers);
+    EXPECT_EQ(button->density(), 2);
+
+    // Nor does a changeover keep a picture that has gone out of use meanwhile.
+    cache.setDensity(1);
+    button.reset();
+    cache.trim();
+    EXPECT_EQ(cache.find("btn_exit.png"), nullptr);
+    settle(cache);
+    EXPECT_EQ(cache.find("menubg.png")->density(), 1);
+}
+
+TEST_F(Densities, ASupersededChangeoverReadsNoMore) {
+    // The pictures decoded ahead keep the loader busy past both changes.
+    std::vector<std::string> queued;
+    for (int i = 1; i <= 19; ++i) queued.push_back("gatebg_" + std::to_string(i) + ".png");
+    copyPictures(assets.path(), queued, false);
+    TextureCache cache(assets.path(), mailbox);
+    const TexturePtr button = cache.load("btn_exit.png");
+    Opened opened(assets / "2x");
+    for (const std::string& name : queued) cache.prefetch(name);
+
+    cache.setDensity(2);
+    cache.setDensity(1);
+    settle(cache);
+    EXPECT_THAT(opened.files(), IsEmpty());
+    EXPECT_EQ(button->density(), 1);
+}
+
+TEST_F(Densities, APreloadUnderWayWhenTheDensityChangesTakesOnTheNewOne) {
+    TextureCache cache(assets.path(), mailbox);
+    TexturePtr background;
+    cache.preload("menubg.png", [&](const TexturePtr& texture) { background = texture; });
+    // Before the preload is in the cache: only the preload itself can tell that it is out of date.
+    cache.setDensity(2);
+    settle(cache);
+    ASSERT_TRUE(background);
+    settle(cache);
+    EXPECT_EQ(background->density(), 2);
+    EXPECT_EQ(background->bitmap().width, 2 * int(background->size().width));
+}
+
+TEST_F(Densities, ADenserPictureThatIsDamagedOrOfTheWrongSizeGivesWayToTheDesignsOwn) {
+    const std::pair<const char*, std::function<std::string(const std::string&, const std::string&)>>
+        damages[]{
+            {"the design's own", [](const std::string&, const std::string& design) { return design; }},
+            {"cut short", [](const std::string& dense, const std::string&) { return dense.substr(0, 900); }},
+            {"garbage",
+             [](const std::string& dense, const std::string&) { return std::string(dense.size(), 'x'); }},
+        };
+    for (const auto& [damage, make] : damages) {
+        // Loaded whole, and preloaded to stay packed until it is painted.
+        for (const bool preloaded : {false, true}) {
+            SCOPED_TRACE(std::string(damage) + (preloaded ? ", preloaded" : ""));
+            const support::TempFolder folder;
+            const std::string name = preloaded ? "menubg.png" : "btn_exit.png";
+            copyPictures(folder.path(), {name});
+            const fs::path dense = folder / "2x" / name;
+            const std::string contents = make(*readFile(dense), *readFile(folder / name));
+            fs::remove(dense);
+            writeFile(dense, contents);
+
+            TextureCache design(folder.path(), mailbox);
+            const TexturePtr expected = design.load(name);
+            TextureCache cache(folder.path(), mailbox);
+            cache.setDensity(2);
+            TextureCache again(folder.path(), mailbox);
+            again.setDensity(2);
+            TexturePtr texture;
+            if (preloaded) {
+                cache.preload(name, [&](const TexturePtr& loaded) { texture = loaded; });
+                settle(cache);
+            } else {
+                texture = cache.load(name);
+            }
+            ASSERT_TRUE(texture);
+            EXPECT_EQ(texture->size(), expected->size());
+            EXPECT_FALSE(texture->bitmap().pixels.empty());
+            EXPECT_TRUE(texture->bitmap().pixels == expected->bitmap().pixels)
+                << "as at the design's density";
+            EXPECT_EQ(texture->density(), 1);
+            // Once, however often it is read.
+            again.load(name)->bitmap();
+            EXPECT_THAT(problems(), ElementsAre(HasSubstr(dense.string())));
+        }
+    }
 }
 
 TEST_F(Densities, ADenserPictureIsPaintedPixelForPixelInADenserWindow) {

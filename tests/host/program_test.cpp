@@ -7,7 +7,9 @@
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 
+#include "engine/resource/bitmap.h"
 #include "engine/resource/file_utils.h"
+#include "engine/service/key_value_store.h"
 #include "engine/service/sqlite.h"
 #include "support/virtual_display.h"
 
@@ -72,6 +74,33 @@ TEST_F(Program, IsPlayedInAWindowThatFitsTheDisplayAndCanBeResized) {
     }));
     EXPECT_EQ(app.wait(), 0);
     EXPECT_EQ(stored("appUseTime_new"), 2);
+    EXPECT_EQ(app.output(), "");
+}
+
+TEST_F(Program, PaintsTheWindowAgainWhenItsPicturesHaveTakenOnTheDensityThatItGrewInto) {
+    const support::VirtualDisplay display(960, 1600);
+    fs::create_directories(data);
+    engine::KeyValueStore(data / "store.db").setInt("appUseTime_new", 1);
+    Process app = start({}, {display.variable(), "SDL_VIDEODRIVER=x11"});
+    const std::string window =
+        display.xdotool({"search", "--sync", "--onlyvisible", "--class", "tesselor-pro"});
+    display.xdotool({"windowmove", window, "0", "0"});
+    // The red face of the exit button.
+    ASSERT_TRUE(eventually([&] { return display.colorAt({26, 742}).r > 200; })) << app.output();
+
+    display.xdotool({"windowsize", window, "960", "1600"});
+    // Places on the still background of the main menu where the denser picture differs from the
+    // other enlarged: they change only if the window is painted anew once the pictures have changed.
+    const auto background = engine::decodeImage(*engine::readFile(support::bakedAssets() / "2x/menubg.png"));
+    ASSERT_TRUE(background);
+    const std::array<engine::Vec2, 4> places{{{892, 1220}, {828, 1204}, {196, 1332}, {124, 1228}}};
+    EXPECT_TRUE(eventually(
+        [&] {
+            return std::ranges::all_of(places, [&](engine::Vec2 place) {
+                return display.colorAt(place) == background->at(int(place.x), int(place.y));
+            });
+        },
+        10s));
     EXPECT_EQ(app.output(), "");
 }
 

@@ -22,8 +22,11 @@ public:
     enum class Packing { Never, IfLarge };
 
     Texture(std::string name, Bitmap bitmap);
-    /// A file that cannot be used is reported.
-    Texture(std::string name, std::filesystem::path file, Packing packing, int density = 1);
+    /// A file that cannot be used is reported. Above the design's density, `designFile` is the picture
+    /// at the design's own: it is shown instead of a file that cannot be read or whose pixels are not
+    /// `density` times its own, also when that shows only once the file is unpacked.
+    Texture(std::string name, std::filesystem::path file, Packing packing, int density = 1,
+            std::filesystem::path designFile = {});
 
     const std::string& name() const { return name_; }
     /// In design pixels.
@@ -44,13 +47,19 @@ public:
     void adopt(Texture&& other);
 
 private:
-    Bitmap decode(std::string_view contents) const;
+    /// Takes in the file; what is wrong with it, or nothing. `meant` is the size its pixels must have,
+    /// if any.
+    std::optional<std::string> open(Packing packing, Size meant);
+    /// Gives up the denser file for the design's own.
+    void fallBack(const std::string& problem) const;
 
     std::string name_;
-    std::filesystem::path file_;
-    std::string packed_;
+    // A packed picture may turn out to be damaged only when it is unpacked, and then falls back.
+    mutable std::filesystem::path file_;
+    mutable std::filesystem::path designFile_;
+    mutable std::string packed_;
     Size size_;
-    int density_ = 1;
+    mutable int density_ = 1;
     mutable std::optional<Bitmap> bitmap_;
 };
 

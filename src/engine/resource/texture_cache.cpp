@@ -64,7 +64,8 @@ void TextureCache::preload(const std::string& name, Completion completion) {
             if (!entry.texture) {
                 entry.texture = texture;
                 // The density changed while it was being read.
-                if (density != density_) changeOver({{texture, Texture::Packing::IfLarge, false, nullptr}});
+                if (density != density_ && texture->density() != density_)
+                    changeOver({{name, texture, Texture::Packing::IfLarge, false, nullptr}});
             }
             entry.preloaded = true;
             completion(entry.texture);
@@ -78,7 +79,7 @@ std::shared_ptr<Texture> TextureCache::read(const std::string& name, Texture::Pa
         const auto denser = folder_ / (std::to_string(density) + "x") / name;
         std::error_code missing;
         if (std::filesystem::is_regular_file(denser, missing))
-            return std::make_shared<Texture>(name, denser, packing, density);
+            return std::make_shared<Texture>(name, denser, packing, density, folder_ / name);
     }
     return std::make_shared<Texture>(name, folder_ / name, packing);
 }
@@ -87,15 +88,23 @@ void TextureCache::setDensity(int density) {
     density = std::clamp(density, 1, densest);
     if (density == density_) return;
     density_ = density;
+    // A changeover under way is for the density before: it stops, and this one sets out from the
+    // pictures as they are.
+    ++densityChanges_;
     // What was fetched ahead has the old density; a load reads the picture again instead.
     prefetched_.clear();
     std::vector<Changeover::Picture> pictures;
-    pictures.reserve(entries_.size());
-    for (const auto& [name, entry] : entries_) {
-        pictures.push_back({entry.texture,
+    std::erase_if(entries_, [&](const auto& named) {
+        const auto& [name, entry] = named;
+        if (entry.texture->density() == density) return false;
+        const bool shown = entry.texture.use_count() > 1;
+        // Kept for next time only, it is read at the new density when it is loaded again.
+        if (!shown && !entry.preloaded) return true;
+        pictures.push_back({name, entry.texture,
                             entry.preloaded ? Texture::Packing::IfLarge : Texture::Packing::Never,
-                            !entry.texture->isPacked(), nullptr});
-    }
+                            shown && !entry.texture->isPacked(), nullptr});
+        return false;
+    });
     changeOver(std::move(pictures));
 }
 
@@ -103,22 +112,32 @@ void TextureCache::changeOver(std::vector<Changeover::Picture> pictures) {
     if (pictures.empty()) return;
     const auto changeover = std::make_shared<Changeover>();
     changeover->density = density_;
+    changeover->densityChange = densityChanges_;
     changeover->left = pictures.size();
     changeover->pictures = std::move(pictures);
     for (std::size_t i = 0; i < changeover->pictures.size(); ++i) {
         loader_.post([this, changeover, i] {
             Changeover::Picture& picture = changeover->pictures[i];
-            picture.fresh = read(picture.texture->name(), picture.packing, changeover->density);
-            if (picture.decoded) picture.fresh->bitmap();
-            if (--changeover->left > 0) return;
+            if (!changeover->isSuperseded(densityChanges_) && !picture.texture.expired()) {
+                picture.fresh = read(picture.name, picture.packing, changeover->density);
+                if (picture.decoded) picture.fresh->bitmap();
+                // What it read while the next change came is of no use.
+                if (changeover->isSuperseded(densityChanges_)) picture.fresh.reset();
+            }
+            if (--changeover->left > 0 || changeover->isSuperseded(densityChanges_)) return;
             mailbox_.post([this, changeover] {
                 // A later change has a changeover of its own.
-                if (changeover->density != density_) return;
-                for (Changeover::Picture& picture : changeover->pictures)
-                    picture.texture->adopt(std::move(*picture.fresh));
+                if (changeover->isSuperseded(densityChanges_)) return;
+                std::size_t changed = 0;
+                for (Changeover::Picture& picture : changeover->pictures) {
+                    const auto texture = picture.texture.lock();
+                    if (!texture || !picture.fresh) continue;
+                    texture->adopt(std::move(*picture.fresh));
+                    ++changed;
+                }
                 ++changeovers_;
-                log::debug("pictures", std::to_string(changeover->pictures.size()) + " now at density " +
-                                           std::to_string(density_));
+                log::debug("pictures",
+                           std::to_string(changed) + " now at density " + std::to_string(density_));
             });
         });
     }

@@ -42,8 +42,10 @@ public:
     /// Drops unused pictures beyond the budget, the longest unused first. Preloaded ones are only packed.
     void trim();
 
-    /// Pictures loaded from now on come at this density. Those loaded already are read again in the
-    /// background and all change over in one later frame; until then they show as they were.
+    /// Pictures loaded from now on come at this density. Those that are shown or preloaded are read
+    /// again in the background and all change over in one later frame; until then they show as they
+    /// were. Others are dropped, to be read again when they are loaded. A change that comes before the
+    /// changeover is in stops it.
     void setDensity(int density);
     int density() const { return density_; }
     /// Counts the changeovers, which alter pictures without changing what a scene describes.
@@ -58,16 +60,24 @@ private:
     /// Pictures being read again at a new density, to be adopted all in one frame.
     struct Changeover {
         struct Picture {
-            std::shared_ptr<Texture> texture;
+            std::string name;
+            /// Not held: a picture that goes out of use meanwhile may be dropped, and is not read.
+            std::weak_ptr<Texture> texture;
             Texture::Packing packing = Texture::Packing::Never;
-            /// It has pixels now, so its new ones are decoded ahead too.
+            /// It is shown with its pixels now, so its new ones are decoded ahead too.
             bool decoded = false;
             std::shared_ptr<Texture> fresh;
         };
 
         int density = 1;
+        /// Which change of density it is for.
+        std::uint64_t densityChange = 0;
         std::vector<Picture> pictures;
         std::atomic<std::size_t> left = 0;
+
+        bool isSuperseded(const std::atomic<std::uint64_t>& densityChanges) const {
+            return densityChange != densityChanges;
+        }
     };
 
     /// The picture at `density`, or at the design's if it was not made at that one.
@@ -81,6 +91,8 @@ private:
     Mailbox& mailbox_;
     std::size_t budget_;
     int density_ = 1;
+    /// Counts the changes of density, which the loader's threads look at too.
+    std::atomic<std::uint64_t> densityChanges_ = 0;
     std::uint64_t changeovers_ = 0;
 
     std::unordered_map<std::string, Entry> entries_;
