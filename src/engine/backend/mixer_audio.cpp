@@ -45,19 +45,20 @@ const Mixer& mix() {
     return library;
 }
 
-/// What the mixer is to read of a sound file; empty, and said once, when it is not to be played. An MP3
-/// file is decoded here, in full and quietly, so that the mixer never meets one: the decoder that the mixer
-/// brings along writes what it stumbles over to the standard error, line by line and again each time it
-/// meets it, also while the music plays on. SDL's own reader of WAV files only reports.
-std::string soundOf(const std::filesystem::path& file) {
+/// What the mixer is to read of an effect; empty, and said once, when it is not to be played. An MP3 file
+/// is decoded here, quietly, so that the mixer never meets one: the decoder that the mixer brings along
+/// writes what it stumbles over to the standard error, line by line and again each time it meets it. SDL's
+/// own reader of WAV files only reports.
+std::string effectOf(const std::filesystem::path& file) {
     if (file.extension() != ".mp3") {
         auto bytes = readFile(file);
         if (!bytes) log::problem(file, unreadable);
         return std::move(bytes).value_or("");
     }
-    DecodedMp3 decoded = decodeMp3(file);
-    if (decoded.wave.empty()) log::problem(file, decoded.damaged ? damaged : unreadable);
-    return std::move(decoded.wave);
+    Mp3Check check;
+    std::string wave = decodeMp3(file, check);
+    if (wave.empty()) log::problem(file, check.damaged ? damaged : unreadable);
+    return wave;
 }
 
 SDL_RWops* reading(const std::string& sound) {
@@ -82,19 +83,15 @@ public:
     }
 
     void playMusic(const std::string& name) {
-        stopMusic();
+        music_.reset();
         const auto file = folder_ / name;
-        musicSound_ = soundOf(file);
-        if (musicSound_.empty()) return;
-        // The mixer reads from the memory as it plays.
-        music_.reset(mix().LoadMUS_RW(reading(musicSound_), 1));
+        SDL_RWops* const source = musicOf(file);
+        if (!source) return;
+        music_.reset(mix().LoadMUS_RW(source, 1));
         if (!music_ || mix().PlayMusic(music_.get(), -1) != 0) log::problem(file, unreadable);
     }
 
-    void stopMusic() {
-        music_.reset();
-        musicSound_ = {};
-    }
+    void stopMusic() { music_.reset(); }
 
     Mix_Chunk* effect(const std::string& name) {
         if (!effects_.contains(name)) {
@@ -104,7 +101,7 @@ public:
                 bytes_ = 0;
             }
             Chunk chunk(nullptr, mix().FreeChunk);
-            if (const std::string sound = soundOf(folder_ / name); !sound.empty()) {
+            if (const std::string sound = effectOf(folder_ / name); !sound.empty()) {
                 chunk.reset(mix().LoadWAV_RW(reading(sound), 1));
                 if (!chunk) log::problem(folder_ / name, unreadable);
             }
@@ -117,9 +114,30 @@ public:
 private:
     using Chunk = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
 
+    /// What the mixer is to play of a piece of music; null, and said once, when it is not to be played. An
+    /// MP3 file is read through quietly once, the first time, and then decoded quietly as it plays, for the
+    /// reason given at `effectOf`; a tune is not held decoded, for it may be long.
+    SDL_RWops* musicOf(const std::filesystem::path& file) {
+        if (file.extension() != ".mp3") {
+            SDL_RWops* const source = SDL_RWFromFile(file.c_str(), "rb");
+            if (!source) log::problem(file, unreadable);
+            return source;
+        }
+        const auto [known, first] = checkedMusic_.try_emplace(file.filename().string());
+        if (first) known->second = checkMp3(file);
+        const Mp3Check& check = known->second;
+        if (!check.isPlayable()) {
+            log::problem(file, check.damaged ? damaged : unreadable);
+            return nullptr;
+        }
+        SDL_RWops* const source = asSource(Mp3Stream::open(file, check));
+        if (!source) log::problem(file, unreadable);
+        return source;
+    }
+
     std::filesystem::path folder_;
-    /// What the music plays from, which outlives it.
-    std::string musicSound_;
+    /// What reading each piece of music played so far through has found.
+    std::map<std::string, Mp3Check> checkedMusic_;
     std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music_{nullptr, mix().FreeMusic};
     std::map<std::string, Chunk> effects_;
     std::size_t bytes_ = 0;
