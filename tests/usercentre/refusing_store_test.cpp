@@ -1,4 +1,5 @@
 #include <map>
+#include <optional>
 
 #include "centre_test.h"
 #include "server.h"
@@ -51,6 +52,19 @@ protected:
         shell::webAddresses.server = server.address();
     }
 
+    /// Keeps the texts of `before`, ends the app cleanly, makes its folder read-only and starts it there
+    /// again, until the test ends.
+    void startInAFolderThatCannotBeWritten() {
+        const std::filesystem::path data = settings.files.writableFolder;
+        keepTexts(before);
+        // The app ends before its folder becomes read-only, and leaves nothing but the file there.
+        startOn(elsewhere_.path());
+        readOnly_.emplace(data);
+        startOn(data);
+    }
+    /// Writable again, as before `startInAFolderThatCannotBeWritten`.
+    void letTheFolderBeWritten() { readOnly_.reset(); }
+
     void keepTexts(const Texts& texts) {
         engine::store().setString("user_id", "1700000000");
         for (const auto& [key, text] : texts) engine::store().setString(key, text);
@@ -81,6 +95,10 @@ protected:
     }
 
     TestServer server;
+
+private:
+    support::TempFolder elsewhere_;
+    std::optional<support::UnwritableFolder> readOnly_;
 };
 
 TEST_F(RefusingStore, OnAFullDiskEachDialogSaysWhetherTheFileKeptAllOrNone) {
@@ -110,32 +128,20 @@ TEST_F(RefusingStore, OnAFullDiskEachDialogSaysWhetherTheFileKeptAllOrNone) {
 }
 
 TEST_F(RefusingStore, InAFolderThatCannotBeWrittenEachDialogSaysThatNothingWasKept) {
-    const std::filesystem::path data = settings.files.writableFolder;
-    keepTexts(before);
-    // The app ends before its folder becomes read-only, and leaves nothing but the file there.
-    const support::TempFolder elsewhere;
-    startOn(elsewhere.path());
-    {
-        const support::UnwritableFolder readOnly(data);
-        startOn(data);
-        std::size_t sent = 0;
-        for (const Keeper& keeper : keepers) {
-            submit(keeper.page, "新的");
-            EXPECT_TRUE(arrives(++sent)) << keeper.name;
-            EXPECT_FALSE(saysKept(keeper));
-        }
-        EXPECT_THAT(problems(), Contains(HasSubstr("store.db: cannot be written")));
+    startInAFolderThatCannotBeWritten();
+    std::size_t sent = 0;
+    for (const Keeper& keeper : keepers) {
+        submit(keeper.page, "新的");
+        EXPECT_TRUE(arrives(++sent)) << keeper.name;
+        EXPECT_FALSE(saysKept(keeper));
     }
+    EXPECT_THAT(problems(), Contains(HasSubstr("store.db: cannot be written")));
+    letTheFolderBeWritten();
     EXPECT_EQ(textsInFile(), before);
 }
 
 TEST_F(RefusingStore, Screens) {
-    const std::filesystem::path data = settings.files.writableFolder;
-    keepTexts(before);
-    const support::TempFolder elsewhere;
-    startOn(elsewhere.path());
-    const support::UnwritableFolder readOnly(data);
-    startOn(data);
+    startInAFolderThatCannotBeWritten();
     std::size_t sent = 0;
     for (const Keeper& keeper : keepers) {
         std::string name = "centre_" + std::string(keeper.name) + "_unsaved";
