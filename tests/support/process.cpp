@@ -1,5 +1,6 @@
 #include "support/process.h"
 
+#include <algorithm>
 #include <csignal>
 #include <thread>
 
@@ -26,8 +27,13 @@ bool eventually(const std::function<bool()>& condition, engine::Seconds limit) {
 }
 
 Process::Process(const Words& command, const Words& environment) {
-    Words words = environment;
-    if (!words.empty()) words.insert(words.begin(), "env");
+    // env takes the names that it is to remove before those that it sets.
+    Words words{"env"};
+    for (const std::string& name : environment) {
+        if (name.find('=') == std::string::npos) words.insert(words.end(), {"-u", name});
+    }
+    std::ranges::copy_if(environment, std::back_inserter(words),
+                         [](const std::string& entry) { return entry.find('=') != std::string::npos; });
     words.insert(words.end(), command.begin(), command.end());
     std::vector<char*> arguments;
     for (std::string& word : words) arguments.push_back(word.data());

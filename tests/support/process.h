@@ -25,7 +25,8 @@ class Process {
 public:
     using Words = std::vector<std::string>;
 
-    /// `environment` holds NAME=value entries, added to this process's own.
+    /// `environment` holds NAME=value entries, added to this process's own, and NAME entries, taken
+    /// out of it.
     explicit Process(const Words& command, const Words& environment = {});
     Process(const Process&) = delete;
     Process& operator=(const Process&) = delete;

@@ -25,11 +25,13 @@ constexpr auto backgroundNap = 100ms;
 }  // namespace
 
 Desktop::Desktop(Look look) : look_(std::move(look)) {
-    fonts::prepare();
     // A peer that hangs up is an error of that request, not the end of the process.
     std::signal(SIGPIPE, SIG_IGN);
-    // This also turns SIGINT and SIGTERM into the event that closing the window sends.
+    // This also turns SIGINT and SIGTERM into the event that closing the window sends. Without a session
+    // bus it forks a child to start one, and so comes before any other thread: a child forked while
+    // another thread holds a lock of the allocator can hang before it runs anything.
     SDL_Init(SDL_INIT_EVENTS);
+    fonts::prepare();
 }
 
 Desktop::~Desktop() {
