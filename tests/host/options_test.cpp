@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
-#include "host/printable.h"
+#include "engine/resource/printable.h"
 #include "support/process.h"
 
 namespace host {
@@ -135,7 +135,7 @@ TEST(Settings, AnErrorShowsWhatIsNotTextEscapedAndCutsALongValue) {
         EXPECT_LT(output.size(), 300u) << shown;
         ASSERT_TRUE(output.ends_with('\n')) << shown;
         const std::string line = output.substr(0, output.size() - 1);
-        EXPECT_EQ(escaped(line), line) << "raw bytes are printed for " << shown;
+        EXPECT_EQ(engine::escaped(line), line) << "raw bytes are printed for " << shown;
     }
 }
 
