@@ -1,5 +1,6 @@
 #include "host/options.h"
 
+#include <algorithm>
 #include <regex>
 
 #include <CLI/CLI.hpp>
@@ -37,13 +38,35 @@ engine::Size parseSize(const std::string& text) {
     return {float(side(1)), float(side(2))};
 }
 
-/// `schemes` is a pattern. Paths get appended to a base address, so it can have no query.
-CLI::Validator address(const std::string& schemes, bool isBase) {
+// Longer than any real address. It keeps what the check has to go through, and what is sent, small.
+constexpr std::size_t longestAddress = 2000;
+
+/// scheme://host followed by what `isBase` allows. Paths get appended to a base address, so it can have no
+/// query or fragment. Each part is found by a plain scan: a long address costs time in proportion, not stack.
+bool isAddress(std::string_view url, const std::vector<std::string_view>& schemes, bool isBase) {
+    // White space as the C locale has it.
+    const std::string spaces = " \t\n\v\f\r";
+    const std::size_t separator = url.find("://");
+    if (separator == url.npos || std::ranges::find(schemes, url.substr(0, separator)) == schemes.end())
+        return false;
+    url.remove_prefix(separator + 3);
+    // No user or password: a host ends where one of them would begin.
+    const std::string_view host = url.substr(0, url.find_first_of(spaces + "/?#@"));
+    const std::string_view rest = url.substr(host.size());
+    if (host.empty()) return false;
+    if (rest.empty()) return true;
+    if (isBase) return rest.front() == '/' && rest.find_first_of(spaces + "?#") == rest.npos;
+    return std::string_view("/?#").find(rest.front()) != rest.npos && rest.find_first_of(spaces) == rest.npos;
+}
+
+CLI::Validator address(std::vector<std::string_view> schemes, bool isBase) {
     const auto check = [=](std::string& url) -> std::string {
-        const std::string rest = isBase ? R"((/[^\s?#]*)?)" : R"(([/?#]\S*)?)";
-        if (!std::regex_match(url, std::regex(schemes + R"(://[^\s/?#@]+)" + rest))) {
-            return "'" + url + "' is not an address of the form https://host";
+        if (url.size() > longestAddress) {
+            return "'" + url + "' is longer than the " + std::to_string(longestAddress) +
+                   " bytes that an address may have";
         }
+        if (!isAddress(url, schemes, isBase))
+            return "'" + url + "' is not an address of the form https://host";
         while (isBase && url.ends_with('/')) url.pop_back();
         return {};
     };
@@ -92,13 +115,13 @@ std::variant<Options, Exit> readOptions(int argc, const char* const* argv) {
         ->capture_default_str();
     cli.add_option("--server", options.web.server, "The https address that takes feedback and complaints")
         ->type_name("URL")
-        ->transform(address("https", true));
+        ->transform(address({"https"}, true));
     cli.add_option("--policy-host", options.web.policyHost, "The https address of the policy pages")
         ->type_name("URL")
-        ->transform(address("https", true));
+        ->transform(address({"https"}, true));
     cli.add_option("--filing-site", options.web.filingSite, "The page that the filing plate opens")
         ->type_name("URL")
-        ->transform(address("https?", false));
+        ->transform(address({"http", "https"}, false));
     cli.add_option("--ca-file", options.engine.caFile, "The certificate authority to trust for --server")
         ->check(CLI::ExistingFile);
     const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);

@@ -62,6 +62,78 @@ TEST(Settings, ABadValueGetsOneLineThatNamesIt) {
     EXPECT_THAT(version.output(), testing::StartsWith("vorpeld 1."));
 }
 
+TEST(Settings, AnAddressIsHttpsWithAHostAndNeitherUserNorSpaces) {
+    const support::TempFolder folder;
+    const std::string config = folder / "vorpeld.conf";
+    engine::writeFile(config, "");
+    const std::string longest = "https://a.example/" + std::string(1982, 'p');
+    // The flag, the address given, and the address kept.
+    const std::tuple<std::string, std::string, std::string> accepted[]{
+        {"--server", "https://a.example", "https://a.example"},
+        {"--server", "https://a.example:8443/api//", "https://a.example:8443/api"},
+        {"--server", "https://127.0.0.1/feedback/@x;y=1&z=%20", "https://127.0.0.1/feedback/@x;y=1&z=%20"},
+        {"--server", "https://[::1]:8443/", "https://[::1]:8443"},
+        {"--server", longest, longest},
+        {"--policy-host", "https://例子.测试/政策/", "https://例子.测试/政策"},
+        {"--filing-site", "http://a.example/", "http://a.example/"},
+        {"--filing-site", "https://a.example?q=1", "https://a.example?q=1"},
+        {"--filing-site", "https://a.example/x#top@y?z", "https://a.example/x#top@y?z"},
+    };
+    for (const auto& [flag, given, kept] : accepted) {
+        const char* arguments[]{"vorpeld", "--config", config.c_str(), flag.c_str(), given.c_str()};
+        const auto options = readOptions(std::size(arguments), arguments);
+        ASSERT_TRUE(std::holds_alternative<Options>(options)) << flag << " " << given;
+        const shell::WebAddresses& web = std::get<Options>(options).web;
+        EXPECT_EQ(flag == "--server"        ? web.server
+                  : flag == "--policy-host" ? web.policyHost
+                                            : web.filingSite,
+                  kept);
+    }
+    const std::pair<std::string, std::string> refused[]{
+        {"--server", "http://a.example"},
+        {"--server", "HTTPS://a.example"},
+        {"--server", "https//a.example"},
+        {"--server", "https://"},
+        {"--server", "https:///feedback"},
+        {"--server", "https://user:secret@a.example"},
+        {"--server", "https://a.example?q=1"},
+        {"--server", "https://a.example/#top"},
+        {"--server", "https://a.example/a b"},
+        {"--server", "https://a.example/a\tb"},
+        {"--server", "https://a.example/\v"},
+        {"--server", " https://a.example"},
+        {"--server", longest + "p"},
+        {"--policy-host", "https://a b.example"},
+        {"--filing-site", "file:///etc"},
+        {"--filing-site", "https://user@a.example"},
+        {"--filing-site", "https://a.example@b"},
+        {"--filing-site", "https://a.example/\n"},
+    };
+    for (const auto& [flag, given] : refused) {
+        Process run({support::program(), "--config", config, flag, given});
+        EXPECT_EQ(run.wait(), 2) << flag << " " << engine::escaped(given);
+        EXPECT_THAT(run.output(), testing::StartsWith("vorpeld: " + flag + ": '")) << engine::escaped(given);
+    }
+}
+
+TEST(Settings, AnAddressFarLongerThanAnyRealOneIsRefusedInOneLine) {
+    const support::TempFolder folder;
+    const std::string config = folder / "vorpeld.conf";
+    for (const std::string flag : {"--server", "--policy-host", "--filing-site"}) {
+        const std::string tooLong = "https://127.0.0.1/" + std::string(100'000, 'A');
+        engine::writeFile(config, flag.substr(2) + " = https://127.0.0.1/" + std::string(1 << 20, 'A'));
+        for (const Process::Words& given : {Process::Words{"--config", "/nowhere.conf", flag, tooLong},
+                                            Process::Words{"--config", config}}) {
+            Process::Words command{support::program()};
+            command.insert(command.end(), given.begin(), given.end());
+            Process run(command);
+            EXPECT_EQ(run.wait(), 2) << flag << " " << given.size();
+            EXPECT_THAT(run.output(),
+                        testing::MatchesRegex("vorpeld: " + flag + ": 'https://127.0.0.1/A+…' [^\n]*\n"));
+        }
+    }
+}
+
 TEST(Settings, IgnoreARelativeFolderInTheEnvironment) {
     const support::TempFolder home;
     const std::string at = home.path();
