@@ -171,9 +171,32 @@ TEST(Settings, AKeyThatIsNoSettingIsNamedWithItsLine) {
     }
 }
 
+TEST(Settings, AFileMayBeginWithAByteOrderMark) {
+    const support::TempFolder folder;
+    const std::string config = folder / "vorpeld.conf";
+    const std::string mark = "\xEF\xBB\xBF";
+    engine::writeFile(config, mark + "games = 12\n");
+    const char* arguments[]{"vorpeld", "--config", config.c_str()};
+    EXPECT_EQ(std::get<Options>(readOptions(std::size(arguments), arguments)).games, 12);
+
+    // Elsewhere the mark is part of a key, and the lines are counted as the file has them.
+    const std::pair<std::string, std::string> cases[]{
+        {mark + "games = 12\n\nfrobnicate = yes\n", "line 3: there is no setting 'frobnicate'"},
+        {"games = 12\n" + mark + "size = 480x800\n", "line 2: there is no setting '" + mark + "size'"},
+        {mark + mark + "games = 12\n", "line 1: there is no setting '" + mark + "games'"},
+    };
+    for (const auto& [text, named] : cases) {
+        engine::writeFile(config, text);
+        Process run({support::program(), "--config", config});
+        EXPECT_EQ(run.wait(), 2) << engine::escaped(text);
+        EXPECT_THAT(run.output(), testing::HasSubstr(named));
+    }
+}
+
 TEST(Settings, AnErrorShowsWhatIsNotTextEscapedAndCutsALongValue) {
     const support::TempFolder folder;
     const std::string config = folder / "vorpeld.conf";
+    const std::string data = folder / "data";
     const std::string digits(100'000, '9');
     const std::string cut = std::string(60, '9') + "…";
     std::string garbage(4096, 0);
@@ -194,6 +217,14 @@ TEST(Settings, AnErrorShowsWhatIsNotTextEscapedAndCutsALongValue) {
         {{}, "fr\x9fob = 1", R"(there is no setting 'fr\x9fob')"},
         {{}, digits + " = 1", "there is no setting '" + cut + "'"},
         {{}, std::string("games = 3\nab\0cd = 1", 19), R"(line 2: there is no setting 'ab\x00cd')"},
+        // Only a line of the parser's would name what is wrong, and a path would be cut short quietly.
+        {{}, std::string("games = 1\0 9", 12), R"(--games: '1\x00 9' holds a NUL byte)"},
+        {{},
+         "data-dir = " + data + std::string("\0b", 2),
+         "--data-dir: '" + data + R"(\x00b' holds a NUL byte)"},
+        {{},
+         std::string("server = https://a.example\0.b", 29),
+         R"(--server: 'https://a.example\x00.b' holds)"},
         {{}, garbage, "vorpeld: " + config},
     };
     for (const auto& [flags, file, shown] : cases) {
