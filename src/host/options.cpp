@@ -69,7 +69,7 @@ std::string checkNoNulByte(const std::string& value) {
 }
 
 /// A transform runs before every check of its option, so this one looks for a NUL byte itself.
-CLI::Validator address(std::vector<std::string_view> schemes, bool isBase) {
+CLI::Validator address(const std::vector<std::string_view>& schemes, bool isBase) {
     const auto check = [=](std::string& url) -> std::string {
         if (std::string fault = checkNoNulByte(url); !fault.empty()) return fault;
         if (url.size() > longestAddress) {
