@@ -13,6 +13,11 @@ namespace {
 
 using support::Process;
 
+/// Should a value that ought to be refused be taken, the program starts: with its data in `folder`.
+Process::Words dataIn(const support::TempFolder& folder) {
+    return {"XDG_DATA_HOME=" + folder.path().string()};
+}
+
 TEST(Settings, ComeFromAConfigFileAndFlagsOverrideThem) {
     const support::TempFolder folder;
     const std::string config = folder / "vorpeld.conf";
@@ -110,7 +115,7 @@ TEST(Settings, AnAddressIsHttpsWithAHostAndNeitherUserNorSpaces) {
         {"--filing-site", "https://a.example/\n"},
     };
     for (const auto& [flag, given] : refused) {
-        Process run({support::program(), "--config", config, flag, given});
+        Process run({support::program(), "--config", config, flag, given}, dataIn(folder));
         EXPECT_EQ(run.wait(), 2) << flag << " " << engine::escaped(given);
         EXPECT_THAT(run.output(), testing::StartsWith("vorpeld: " + flag + ": '")) << engine::escaped(given);
     }
@@ -126,7 +131,7 @@ TEST(Settings, AnAddressFarLongerThanAnyRealOneIsRefusedInOneLine) {
                                             Process::Words{"--config", config}}) {
             Process::Words command{support::program()};
             command.insert(command.end(), given.begin(), given.end());
-            Process run(command);
+            Process run(command, dataIn(folder));
             EXPECT_EQ(run.wait(), 2) << flag << " " << given.size();
             EXPECT_THAT(run.output(),
                         testing::MatchesRegex("vorpeld: " + flag + ": 'https://127.0.0.1/A+…' [^\n]*\n"));
@@ -187,7 +192,7 @@ TEST(Settings, AFileMayBeginWithAByteOrderMark) {
     };
     for (const auto& [text, named] : cases) {
         engine::writeFile(config, text);
-        Process run({support::program(), "--config", config});
+        Process run({support::program(), "--config", config}, dataIn(folder));
         EXPECT_EQ(run.wait(), 2) << engine::escaped(text);
         EXPECT_THAT(run.output(), testing::HasSubstr(named));
     }
@@ -231,7 +236,7 @@ TEST(Settings, AnErrorShowsWhatIsNotTextEscapedAndCutsALongValue) {
         Process::Words command{support::program(), "--config", config};
         command.insert(command.end(), flags.begin(), flags.end());
         engine::writeFile(config, file);
-        Process run(command);
+        Process run(command, dataIn(folder));
         EXPECT_EQ(run.wait(), 2) << shown;
         const std::string output = run.output();
         EXPECT_THAT(output, testing::HasSubstr(shown));
