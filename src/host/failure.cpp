@@ -5,7 +5,7 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/resource/file_utils.h"
-#include "host/printable.h"
+#include "engine/resource/printable.h"
 
 namespace host {
 namespace {
@@ -70,8 +70,8 @@ std::string noSuchKeyMessage(const CLI::App& app, const std::string& text,
     const std::string where = line > 0 ? " line " + std::to_string(line) + ": " : ": ";
     const bool isSection = key.ends_with(sectionStart);
     const std::string what =
-        isSection ? "there is no section '" + shown(key.substr(0, key.size() - sectionStart.size()))
-                  : "there is no setting '" + shown(key);
+        isSection ? "there is no section '" + engine::shown(key.substr(0, key.size() - sectionStart.size()))
+                  : "there is no setting '" + engine::shown(key);
     return where + what + "'; the settings are: " + settingNames(app);
 }
 
@@ -95,11 +95,11 @@ std::string failureMessage(const CLI::App& app, const CLI::Error& error,
 
     const std::string what = error.what();
     if (dynamic_cast<const CLI::ConfigError*>(&error) == nullptr)
-        return "vorpeld: " + showingInputs(what, inputs) + "\n";
+        return "vorpeld: " + engine::showingInputs(what, inputs) + "\n";
     const std::string reason = what.starts_with(noSuchKey)
                                    ? noSuchKeyMessage(app, text, items, what.substr(noSuchKey.size()))
-                                   : ": " + showingInputs(what, inputs);
-    return "vorpeld: " + showingInputs(file, inputs) + reason + "\n";
+                                   : ": " + engine::showingInputs(what, inputs);
+    return "vorpeld: " + engine::showingInputs(file, inputs) + reason + "\n";
 }
 
 }  // namespace host

@@ -49,6 +49,12 @@ TEST(TileMaps, AreReadInEveryEncodingAndRefusedWhenTheDataDoesNotFit) {
          "zstd compression is not read"},
         {"<data encoding='base32'>AEAAAAAA</data>", "the encoding base32 is not read"},
         {"<data", "Error parsing start element tag at byte"},
+        // What the file says is quoted escaped, and cut when it is long.
+        {"<data encoding='csv'>1,\x1b[2J,2,3</data>", R"(the value \x1b[2J at column 1, row 0 is not)"},
+        {"<data encoding='csv'>" + std::string(100, '7') + "x,0,2,3</data>",
+         "the value " + std::string(60, '7') + "… at column 0, row 0 is not"},
+        {"<data encoding='base\x9f'>AA</data>", R"(the encoding base\x9f is not read)"},
+        {"<data encoding='base64' compression='z&#10;std'>AA</data>", R"(z\x0astd compression is not read)"},
     };
     for (const auto& [data, reason] : damaged) {
         std::string fault;
@@ -76,6 +82,11 @@ TEST_F(Resources, ARefusedMapIsNamedOnceWithTheReason) {
         {R"(<map tilewidth="10" tileheight="10"><tileset firstgid="1" source="absent.tsx"/></map>)",
          "tileset absent.tsx cannot be read"},
         {R"(<map tilewidth="0" tileheight="10"/>)", "tiles of 0 x 10 pixels"},
+        {R"(<map tilewidth="10" tileheight="10"><layer name="w&#27;alls" width="520" height="210"/></map>)",
+         R"(layer w\x1balls: its size of 520 x 210 tiles is larger than the 512 x 512 tiles that are read)"},
+        {R"(<map orientation="iso&#7;" tilewidth="10" tileheight="10"/>)", R"(its orientation is iso\x07,)"},
+        {"<map tilewidth='10' tileheight='10'><tileset firstgid='1' source='ab\x9f.tsx'/></map>",
+         R"(tileset ab\x9f.tsx cannot be read)"},
     };
     for (const auto& [xml, reason] : refused) {
         replaceAsset("map.tmx", xml);

@@ -5,13 +5,18 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
-#include "host/printable.h"
+#include "engine/resource/printable.h"
 #include "support/process.h"
 
 namespace host {
 namespace {
 
 using support::Process;
+
+/// Should a value that ought to be refused be taken, the program starts: with its data in `folder`.
+Process::Words dataIn(const support::TempFolder& folder) {
+    return {"XDG_DATA_HOME=" + folder.path().string()};
+}
 
 TEST(Settings, ComeFromAConfigFileAndFlagsOverrideThem) {
     const support::TempFolder folder;
@@ -62,6 +67,78 @@ TEST(Settings, ABadValueGetsOneLineThatNamesIt) {
     EXPECT_THAT(version.output(), testing::StartsWith("vorpeld 1."));
 }
 
+TEST(Settings, AnAddressIsHttpsWithAHostAndNeitherUserNorSpaces) {
+    const support::TempFolder folder;
+    const std::string config = folder / "vorpeld.conf";
+    engine::writeFile(config, "");
+    const std::string longest = "https://a.example/" + std::string(1982, 'p');
+    // The flag, the address given, and the address kept.
+    const std::tuple<std::string, std::string, std::string> accepted[]{
+        {"--server", "https://a.example", "https://a.example"},
+        {"--server", "https://a.example:8443/api//", "https://a.example:8443/api"},
+        {"--server", "https://127.0.0.1/feedback/@x;y=1&z=%20", "https://127.0.0.1/feedback/@x;y=1&z=%20"},
+        {"--server", "https://[::1]:8443/", "https://[::1]:8443"},
+        {"--server", longest, longest},
+        {"--policy-host", "https://例子.测试/政策/", "https://例子.测试/政策"},
+        {"--filing-site", "http://a.example/", "http://a.example/"},
+        {"--filing-site", "https://a.example?q=1", "https://a.example?q=1"},
+        {"--filing-site", "https://a.example/x#top@y?z", "https://a.example/x#top@y?z"},
+    };
+    for (const auto& [flag, given, kept] : accepted) {
+        const char* arguments[]{"vorpeld", "--config", config.c_str(), flag.c_str(), given.c_str()};
+        const auto options = readOptions(std::size(arguments), arguments);
+        ASSERT_TRUE(std::holds_alternative<Options>(options)) << flag << " " << given;
+        const shell::WebAddresses& web = std::get<Options>(options).web;
+        EXPECT_EQ(flag == "--server"        ? web.server
+                  : flag == "--policy-host" ? web.policyHost
+                                            : web.filingSite,
+                  kept);
+    }
+    const std::pair<std::string, std::string> refused[]{
+        {"--server", "http://a.example"},
+        {"--server", "HTTPS://a.example"},
+        {"--server", "https//a.example"},
+        {"--server", "https://"},
+        {"--server", "https:///feedback"},
+        {"--server", "https://user:secret@a.example"},
+        {"--server", "https://a.example?q=1"},
+        {"--server", "https://a.example/#top"},
+        {"--server", "https://a.example/a b"},
+        {"--server", "https://a.example/a\tb"},
+        {"--server", "https://a.example/\v"},
+        {"--server", " https://a.example"},
+        {"--server", longest + "p"},
+        {"--policy-host", "https://a b.example"},
+        {"--filing-site", "file:///etc"},
+        {"--filing-site", "https://user@a.example"},
+        {"--filing-site", "https://a.example@b"},
+        {"--filing-site", "https://a.example/\n"},
+    };
+    for (const auto& [flag, given] : refused) {
+        Process run({support::program(), "--config", config, flag, given}, dataIn(folder));
+        EXPECT_EQ(run.wait(), 2) << flag << " " << engine::escaped(given);
+        EXPECT_THAT(run.output(), testing::StartsWith("vorpeld: " + flag + ": '")) << engine::escaped(given);
+    }
+}
+
+TEST(Settings, AnAddressFarLongerThanAnyRealOneIsRefusedInOneLine) {
+    const support::TempFolder folder;
+    const std::string config = folder / "vorpeld.conf";
+    for (const std::string flag : {"--server", "--policy-host", "--filing-site"}) {
+        const std::string tooLong = "https://127.0.0.1/" + std::string(100'000, 'A');
+        engine::writeFile(config, flag.substr(2) + " = https://127.0.0.1/" + std::string(1 << 20, 'A'));
+        for (const Process::Words& given : {Process::Words{"--config", "/nowhere.conf", flag, tooLong},
+                                            Process::Words{"--config", config}}) {
+            Process::Words command{support::program()};
+            command.insert(command.end(), given.begin(), given.end());
+            Process run(command, dataIn(folder));
+            EXPECT_EQ(run.wait(), 2) << flag << " " << given.size();
+            EXPECT_THAT(run.output(),
+                        testing::MatchesRegex("vorpeld: " + flag + ": 'https://127.0.0.1/A+…' [^\n]*\n"));
+        }
+    }
+}
+
 TEST(Settings, IgnoreARelativeFolderInTheEnvironment) {
     const support::TempFolder home;
     const std::string at = home.path();
@@ -99,9 +176,32 @@ TEST(Settings, AKeyThatIsNoSettingIsNamedWithItsLine) {
     }
 }
 
+TEST(Settings, AFileMayBeginWithAByteOrderMark) {
+    const support::TempFolder folder;
+    const std::string config = folder / "vorpeld.conf";
+    const std::string mark = "\xEF\xBB\xBF";
+    engine::writeFile(config, mark + "games = 12\n");
+    const char* arguments[]{"vorpeld", "--config", config.c_str()};
+    EXPECT_EQ(std::get<Options>(readOptions(std::size(arguments), arguments)).games, 12);
+
+    // Elsewhere the mark is part of a key, and the lines are counted as the file has them.
+    const std::pair<std::string, std::string> cases[]{
+        {mark + "games = 12\n\nfrobnicate = yes\n", "line 3: there is no setting 'frobnicate'"},
+        {"games = 12\n" + mark + "size = 480x800\n", "line 2: there is no setting '" + mark + "size'"},
+        {mark + mark + "games = 12\n", "line 1: there is no setting '" + mark + "games'"},
+    };
+    for (const auto& [text, named] : cases) {
+        engine::writeFile(config, text);
+        Process run({support::program(), "--config", config}, dataIn(folder));
+        EXPECT_EQ(run.wait(), 2) << engine::escaped(text);
+        EXPECT_THAT(run.output(), testing::HasSubstr(named));
+    }
+}
+
 TEST(Settings, AnErrorShowsWhatIsNotTextEscapedAndCutsALongValue) {
     const support::TempFolder folder;
     const std::string config = folder / "vorpeld.conf";
+    const std::string data = folder / "data";
     const std::string digits(100'000, '9');
     const std::string cut = std::string(60, '9') + "…";
     std::string garbage(4096, 0);
@@ -122,20 +222,28 @@ TEST(Settings, AnErrorShowsWhatIsNotTextEscapedAndCutsALongValue) {
         {{}, "fr\x9fob = 1", R"(there is no setting 'fr\x9fob')"},
         {{}, digits + " = 1", "there is no setting '" + cut + "'"},
         {{}, std::string("games = 3\nab\0cd = 1", 19), R"(line 2: there is no setting 'ab\x00cd')"},
+        // Only a line of the parser's would name what is wrong, and a path would be cut short quietly.
+        {{}, std::string("games = 1\0 9", 12), R"(--games: '1\x00 9' holds a NUL byte)"},
+        {{},
+         "data-dir = " + data + std::string("\0b", 2),
+         "--data-dir: '" + data + R"(\x00b' holds a NUL byte)"},
+        {{},
+         std::string("server = https://a.example\0.b", 29),
+         R"(--server: 'https://a.example\x00.b' holds)"},
         {{}, garbage, "vorpeld: " + config},
     };
     for (const auto& [flags, file, shown] : cases) {
         Process::Words command{support::program(), "--config", config};
         command.insert(command.end(), flags.begin(), flags.end());
         engine::writeFile(config, file);
-        Process run(command);
+        Process run(command, dataIn(folder));
         EXPECT_EQ(run.wait(), 2) << shown;
         const std::string output = run.output();
         EXPECT_THAT(output, testing::HasSubstr(shown));
         EXPECT_LT(output.size(), 300u) << shown;
         ASSERT_TRUE(output.ends_with('\n')) << shown;
         const std::string line = output.substr(0, output.size() - 1);
-        EXPECT_EQ(escaped(line), line) << "raw bytes are printed for " << shown;
+        EXPECT_EQ(engine::escaped(line), line) << "raw bytes are printed for " << shown;
     }
 }
 

@@ -8,6 +8,7 @@
 #include <zlib.h>
 
 #include "engine/resource/file_utils.h"
+#include "engine/resource/printable.h"
 #include "engine/service/log.h"
 
 namespace engine {
@@ -26,11 +27,9 @@ std::string sizeOf(int width, int height) {
     return std::to_string(width) + " x " + std::to_string(height);
 }
 
-/// What a refusal says; empty while all is well.
+/// What a refusal says; empty while all is well. What it quotes of the file is `shown`, so that a damaged
+/// file cannot work the terminal that the log goes to.
 using Fault = std::string;
-
-// Long enough to show what a bad value is, short enough for one line of the log.
-constexpr std::size_t longestQuote = 24;
 
 /// Where the value of number `index` (from 0) would stand in a layer `columns` wide.
 std::string placeOf(std::size_t index, int columns, std::size_t count) {
@@ -48,10 +47,7 @@ Gids fromCsv(std::string_view text, int columns, std::size_t count, Fault& fault
         const char* end = value.data() + value.size();
         const auto [stop, error] = std::from_chars(value.data(), end, gids.emplace_back());
         if (error != std::errc{} || stop != end) {
-            const std::string quoted = value.size() > longestQuote
-                                           ? std::string(value.substr(0, longestQuote)) + "..."
-                                           : std::string(value);
-            fault = "the value " + quoted + " at " + placeOf(gids.size() - 1, columns, count) +
+            fault = "the value " + shown(value) + " at " + placeOf(gids.size() - 1, columns, count) +
                     " is not a tile id";
             return {};
         }
@@ -95,23 +91,26 @@ bool isShown(pugi::xml_node node) {
     return node.attribute("visible").as_bool(true);
 }
 
-/// `shown` is false inside a hidden group.
-std::optional<TileMap::Layer> readLayer(pugi::xml_node node, bool shown, Fault& fault) {
+/// `inShownGroup` is false inside a hidden group.
+std::optional<TileMap::Layer> readLayer(pugi::xml_node node, bool inShownGroup, Fault& fault) {
     TileMap::Layer layer{node.attribute("name").value(), node.attribute("width").as_int(),
-                         node.attribute("height").as_int(), shown && isShown(node)};
+                         node.attribute("height").as_int(), inShownGroup && isShown(node)};
     const auto refuse = [&](const std::string& why) {
-        fault = "layer " + layer.name + ": " + why;
+        fault = "layer " + shown(layer.name) + ": " + why;
         return std::nullopt;
     };
-    if (!isSensible(layer.columns) || !isSensible(layer.rows))
-        return refuse("its size of " + sizeOf(layer.columns, layer.rows) + " tiles is not read");
+    const std::string size = "its size of " + sizeOf(layer.columns, layer.rows) + " tiles";
+    if (std::max(layer.columns, layer.rows) > longestSide)
+        return refuse(size + " is larger than the " + sizeOf(longestSide, longestSide) +
+                      " tiles that are read");
+    if (!isSensible(layer.columns) || !isSensible(layer.rows)) return refuse(size + " is not read");
     const std::size_t count = std::size_t(layer.columns) * layer.rows;
 
     const auto data = node.child("data");
     const std::string_view encoding = data.attribute("encoding").value();
     const std::string_view compression = data.attribute("compression").value();
     if (!compression.empty() && compression != "zlib" && compression != "gzip")
-        return refuse(std::string(compression) + " compression is not read");
+        return refuse(shown(compression) + " compression is not read");
     std::string damage;
     if (encoding == "csv") {
         layer.gids = fromCsv(data.child_value(), layer.columns, count, damage);
@@ -122,7 +121,7 @@ std::optional<TileMap::Layer> readLayer(pugi::xml_node node, bool shown, Fault& 
     } else if (encoding.empty()) {
         for (const auto tile : data.children("tile")) layer.gids.push_back(tile.attribute("gid").as_uint());
     } else {
-        return refuse("the encoding " + std::string(encoding) + " is not read");
+        return refuse("the encoding " + shown(encoding) + " is not read");
     }
     if (layer.gids.size() != count) {
         return refuse("it holds " + std::to_string(layer.gids.size()) + " tiles instead of " +
@@ -139,7 +138,7 @@ std::optional<TileMap::Tileset> readTileset(pugi::xml_node node, const std::file
     if (!source.empty()) {
         const auto xml = readFile(folder / source);
         if (!xml || !external.load_buffer(xml->data(), xml->size())) {
-            fault = "its tileset " + source.string() + " cannot be read";
+            fault = "its tileset " + shown(source.string()) + " cannot be read";
             return std::nullopt;
         }
         node = external.child("tileset");
@@ -265,7 +264,7 @@ std::optional<TileMap> TileMap::parse(std::string_view xml, const std::filesyste
     // Only a grid of squares is drawn and scanned as such.
     if (const std::string_view orientation = root.attribute("orientation").as_string("orthogonal");
         orientation != "orthogonal") {
-        why = "its orientation is " + (orientation.empty() ? "not named" : std::string(orientation)) +
+        why = "its orientation is " + (orientation.empty() ? "not named" : shown(orientation)) +
               ", and only orthogonal maps are read";
         return std::nullopt;
     }

@@ -1,14 +1,20 @@
-#include "host/printable.h"
+#include "engine/resource/printable.h"
 
 #include <algorithm>
+#include <cstdint>
 
-#include <fmt/format.h>
 #include <glib.h>
 
-namespace host {
+namespace engine {
 namespace {
 
 constexpr std::size_t longestShown = 60;
+
+std::string escapeOf(char byte) {
+    constexpr std::string_view digits = "0123456789abcdef";
+    const auto value = std::uint8_t(byte);
+    return {'\\', 'x', digits[value >> 4], digits[value & 15]};
+}
 
 /// `text` escaped, up to `limit` characters of what is printed; the rest is cut off with "…".
 std::string printed(std::string_view text, std::size_t limit) {
@@ -19,8 +25,7 @@ std::string printed(std::string_view text, std::size_t limit) {
         const gunichar character = g_utf8_get_char_validated(start, gssize(text.size() - at));
         const bool isText = character < 0x110000 && !g_unichar_iscntrl(character);
         const std::size_t length = isText ? std::size_t(g_utf8_next_char(start) - start) : 1;
-        std::string printedForm =
-            isText ? std::string(start, length) : fmt::format("\\x{:02x}", std::uint8_t(*start));
+        std::string printedForm = isText ? std::string(start, length) : escapeOf(*start);
         const std::size_t width = isText ? 1 : printedForm.size();
         if (characters + width > limit) return result + "…";
         result += printedForm;
@@ -59,4 +64,4 @@ std::string showingInputs(std::string_view message, std::vector<std::string> inp
     return result + escaped(message.substr(plain));
 }
 
-}  // namespace host
+}  // namespace engine

@@ -1,8 +1,8 @@
-#include "host/printable.h"
+#include "engine/resource/printable.h"
 
 #include <gmock/gmock.h>
 
-namespace host {
+namespace engine {
 namespace {
 
 std::string repeated(std::string_view text, int times) {
@@ -51,4 +51,4 @@ TEST(Printable, ShowsTheInputsThatAMessageRepeats) {
 }
 
 }  // namespace
-}  // namespace host
+}  // namespace engine

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-namespace host {
+namespace engine {
 
 /// `text` as an error may print it: each byte that is not part of UTF-8 text, and each control character,
 /// as \xNN, so that a file of garbage cannot work the terminal.
@@ -17,4 +17,4 @@ std::string shown(std::string_view value);
 /// quote what they were given in full.
 std::string showingInputs(std::string_view message, std::vector<std::string> inputs);
 
-}  // namespace host
+}  // namespace engine
