@@ -8,81 +8,52 @@
 #include <SDL.h>
 #include <mpg123.h>
 
-#include "engine/service/log.h"
-#include "engine/service/shared_library.h"
-
 namespace engine {
 namespace {
-
-struct Decoder : SharedLibrary {
-    using SharedLibrary::SharedLibrary;
-    VORPELD_IMPORT(mpg123_, init);
-    decltype(&mpg123_new) const create = find<decltype(&mpg123_new)>("mpg123_new");
-    decltype(&mpg123_delete) const release = find<decltype(&mpg123_delete)>("mpg123_delete");
-    VORPELD_IMPORT(mpg123_, param2);
-    VORPELD_IMPORT(mpg123_, rates);
-    VORPELD_IMPORT(mpg123_, format_none);
-    VORPELD_IMPORT(mpg123_, format);
-    VORPELD_IMPORT(mpg123_, open);
-    VORPELD_IMPORT(mpg123_, getformat);
-    VORPELD_IMPORT(mpg123_, getstate2);
-    VORPELD_IMPORT(mpg123_, length);
-    VORPELD_IMPORT(mpg123_, read);
-    VORPELD_IMPORT(mpg123_, seek);
-    VORPELD_IMPORT(mpg123_, close);
-};
-
-/// Null without the library.
-const Decoder* decoder() {
-    static const Decoder library("libmpg123.so.0");
-    static const bool ready = library.isComplete() && library.init() == MPG123_OK;
-    if (!ready) log::problem("libmpg123", "cannot be loaded, so no MP3 sound is played");
-    return ready ? &library : nullptr;
-}
 
 using Handle = Mp3Stream::Handle;
 
 /// The file, open to be decoded quietly into 16-bit samples; null if it cannot be opened.
-Handle openQuietly(const Decoder& mpg, const std::filesystem::path& file) {
-    Handle handle(mpg.create(nullptr, nullptr), mpg.release);
+Handle openQuietly(const std::filesystem::path& file) {
+    Handle handle(mpg123_new(nullptr, nullptr), mpg123_delete);
     if (!handle) return handle;
     mpg123_handle* const mh = handle.get();
     // Quiet, and with no search for the next frame after nonsense, which would skip over it unnoticed.
-    mpg.param2(mh, MPG123_ADD_FLAGS, MPG123_QUIET | MPG123_NO_RESYNC, 0);
+    mpg123_param2(mh, MPG123_ADD_FLAGS, MPG123_QUIET | MPG123_NO_RESYNC, 0);
     const long* rates = nullptr;
     std::size_t rateCount = 0;
-    mpg.rates(&rates, &rateCount);
-    mpg.format_none(mh);
+    mpg123_rates(&rates, &rateCount);
+    mpg123_format_none(mh);
     for (std::size_t at = 0; at < rateCount; ++at) {
-        mpg.format(mh, rates[at], MPG123_MONO | MPG123_STEREO, MPG123_ENC_SIGNED_16);
+        mpg123_format(mh, rates[at], MPG123_MONO | MPG123_STEREO, MPG123_ENC_SIGNED_16);
     }
-    if (mpg.open(mh, file.c_str()) != MPG123_OK) handle.reset();
+    if (mpg123_open(mh, file.c_str()) != MPG123_OK) handle.reset();
     return handle;
 }
 
 /// Decodes the open file to its end. The samples are kept behind what `kept` holds, unless it is null.
-Mp3Check readThrough(const Decoder& mpg, mpg123_handle* mh, std::string* kept) {
+Mp3Check readThrough(mpg123_handle* mh, std::string* kept) {
     constexpr std::size_t step = 64 << 10;
     Mp3Check check;
     int encoding = 0;
-    int result = mpg.getformat(mh, &check.rate, &check.channels, &encoding);
+    int result = mpg123_getformat(mh, &check.rate, &check.channels, &encoding);
     // The encoder's tag, where there is one, states how many samples the file holds; once read through,
     // the decoder would give those that it found instead.
     long encoderDelay = -1;
-    mpg.getstate2(mh, MPG123_ENC_DELAY, &encoderDelay, nullptr);
-    const off_t stated = encoderDelay < 0 ? -1 : mpg.length(mh);
+    mpg123_getstate2(mh, MPG123_ENC_DELAY, &encoderDelay, nullptr);
+    const off_t stated = encoderDelay < 0 ? -1 : mpg123_length(mh);
     std::string scratch;
     std::string& into = kept ? *kept : scratch;
     const std::size_t start = into.size();
     for (std::size_t done = 0; result == MPG123_OK;) {
         const std::size_t at = kept ? into.size() : start;
         into.resize(at + step);
-        result = mpg.read(mh, into.data() + at, step, &done);
+        result = mpg123_read(mh, into.data() + at, step, &done);
         into.resize(at + done);
         check.bytes += done;
         // A change of format within the file would leave the samples before it unreadable.
         if (result == MPG123_NEW_FORMAT && check.bytes == 0)
-            result = mpg.getformat(mh, &check.rate, &check.channels, &encoding);
+            result = mpg123_getformat(mh, &check.rate, &check.channels, &encoding);
     }
     const std::size_t frameBytes = std::size_t(std::max(check.channels, 1)) * 2;
     const bool whole = stated < 0 || off_t(check.bytes / frameBytes) == stated;
@@ -147,28 +118,25 @@ int SDLCALL streamClose(SDL_RWops* context) {
 }  // namespace
 
 Mp3Check checkMp3(const std::filesystem::path& file) {
-    const Decoder* const mpg = decoder();
-    const Handle handle = mpg ? openQuietly(*mpg, file) : Handle(nullptr, nullptr);
-    return handle ? readThrough(*mpg, handle.get(), nullptr) : Mp3Check{};
+    const Handle handle = openQuietly(file);
+    return handle ? readThrough(handle.get(), nullptr) : Mp3Check{};
 }
 
 std::string decodeMp3(const std::filesystem::path& file, Mp3Check& check) {
-    const Decoder* const mpg = decoder();
-    const Handle handle = mpg ? openQuietly(*mpg, file) : Handle(nullptr, nullptr);
+    const Handle handle = openQuietly(file);
     check = {};
     if (!handle) return {};
     // The samples are read in behind room for the header, so that they are never held twice.
     std::string wave(waveHeaderBytes, '\0');
-    check = readThrough(*mpg, handle.get(), &wave);
+    check = readThrough(handle.get(), &wave);
     if (!check.isPlayable()) return {};
     wave.replace(0, waveHeaderBytes, waveHeader(check));
     return wave;
 }
 
 std::unique_ptr<Mp3Stream> Mp3Stream::open(const std::filesystem::path& file, const Mp3Check& check) {
-    const Decoder* const mpg = decoder();
-    Handle handle = mpg ? openQuietly(*mpg, file) : Handle(nullptr, nullptr);
-    if (!handle || !check.isPlayable()) return nullptr;
+    Handle handle = check.isPlayable() ? openQuietly(file) : Handle(nullptr, nullptr);
+    if (!handle) return nullptr;
     return std::make_unique<Mp3Stream>(std::move(handle), check);
 }
 
@@ -185,7 +153,7 @@ std::size_t Mp3Stream::decode(char* to, std::size_t wanted) {
     // A decoder that has just been opened or wound first tells the format, which the check has given.
     for (int result = MPG123_OK; given < wanted && (result == MPG123_OK || result == MPG123_NEW_FORMAT);) {
         std::size_t done = 0;
-        result = decoder()->read(handle_.get(), to + given, wanted - given, &done);
+        result = mpg123_read(handle_.get(), to + given, wanted - given, &done);
         given += done;
     }
     return given;
@@ -206,7 +174,7 @@ std::int64_t Mp3Stream::seek(std::int64_t place) {
     if (place < 0) return -1;
     place = std::min(place, size());
     const std::int64_t intoSamples = std::max<std::int64_t>(place - std::int64_t(header_.size()), 0);
-    if (decoder()->seek(handle_.get(), off_t(intoSamples / frameBytes_), SEEK_SET) < 0) return -1;
+    if (mpg123_seek(handle_.get(), off_t(intoSamples / frameBytes_), SEEK_SET) < 0) return -1;
     // Within a sample, the bytes before the place are decoded and dropped.
     std::string dropped(std::size_t(intoSamples % frameBytes_), '\0');
     decode(dropped.data(), dropped.size());

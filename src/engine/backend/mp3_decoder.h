@@ -24,7 +24,6 @@ struct Mp3Check {
     bool isPlayable() const { return !damaged && bytes > 0; }
 };
 
-/// Without the decoder library, nothing can be decoded: this then says so once.
 Mp3Check checkMp3(const std::filesystem::path& file);
 
 /// All samples of a short file as a WAV file in memory, for the mixer to read; empty when it is not to be
