@@ -173,6 +173,9 @@ std::size_t Mp3Stream::read(char* to, std::size_t wanted) {
 std::int64_t Mp3Stream::seek(std::int64_t place) {
     if (place < 0) return -1;
     place = std::min(place, size());
+    // The mixer asks where a stream stands by winding it there, twice for each piece that it reads.
+    if (place == at_) return at_;
+    ++windings_;
     const std::int64_t intoSamples = std::max<std::int64_t>(place - std::int64_t(header_.size()), 0);
     if (mpg123_seek(handle_.get(), off_t(intoSamples / frameBytes_), SEEK_SET) < 0) return -1;
     // Within a sample, the bytes before the place are decoded and dropped.

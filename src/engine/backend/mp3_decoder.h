@@ -50,6 +50,8 @@ public:
     /// Where it stands afterwards, at most the end; -1 if it cannot be wound there.
     std::int64_t seek(std::int64_t place);
     std::int64_t place() const { return at_; }
+    /// How often the decoder has been wound to another place, each time decoding a frame again.
+    int windings() const { return windings_; }
 
 private:
     std::size_t decode(char* to, std::size_t wanted);
@@ -59,6 +61,7 @@ private:
     std::size_t bytes_;
     std::int64_t frameBytes_;
     std::int64_t at_ = 0;
+    int windings_ = 0;
 };
 
 /// For the mixer, which frees it.
