@@ -40,5 +40,24 @@ TEST(Mp3Stream, GivesWhatTheWholeDecodedFileHoldsFromAnyPlace) {
     EXPECT_EQ(stream->seek(-10), -1);
 }
 
+TEST(Mp3Stream, IsNotWoundWhereItAlreadyStands) {
+    const auto file = support::bakedAssets() / "bgmusic_gate.mp3";
+    Mp3Check check;
+    const std::string whole = decodeMp3(file, check);
+    const auto stream = Mp3Stream::open(file, check);
+    ASSERT_NE(stream, nullptr);
+    // As the mixer reads it: piece by piece, asking where it stands before and after each.
+    std::string read;
+    for (std::string piece(16 << 10, '\0'); read.size() < 200'000;) {
+        EXPECT_EQ(stream->seek(stream->place()), std::int64_t(read.size()));
+        read += piece.substr(0, stream->read(piece.data(), piece.size()));
+        EXPECT_EQ(stream->seek(stream->place()), std::int64_t(read.size()));
+    }
+    EXPECT_EQ(stream->windings(), 0);
+    EXPECT_EQ(read, whole.substr(0, read.size()));
+    EXPECT_EQ(readFrom(*stream, 1000, 10), whole.substr(1000, 10));
+    EXPECT_EQ(stream->windings(), 1);
+}
+
 }  // namespace
 }  // namespace engine

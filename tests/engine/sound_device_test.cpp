@@ -130,7 +130,6 @@ TEST_F(SoundDevice, ABadSoundIsNamedOnceNotPlayedAndItsDecoderSaysNothing) {
     const auto cutShort = [&](const std::string& name, std::size_t keep) {
         return whole(name).substr(0, keep);
     };
-    const std::string music = whole("bgmusic_menu.mp3");
     // The frames stay whole, and what they carry is nonsense, which the decoder plays over without a
     // code to tell it by; it must still say nothing.
     std::string scrambled = whole("bgmusic_game4.mp3");
@@ -140,15 +139,23 @@ TEST_F(SoundDevice, ABadSoundIsNamedOnceNotPlayedAndItsDecoderSaysNothing) {
         const auto [at, length] = frames[frame];
         std::fill_n(scrambled.begin() + long(at) + 4, length - 4, '\xFF');
     }
-    // And whether each is named and not played.
-    const std::tuple<std::string, std::string, bool> sounds[]{
-        {"ef_btn.mp3", "\x89PNG rubbish", true},
-        {"ef_wrong.mp3", cutShort("ef_wrong.mp3", whole("ef_wrong.mp3").size() / 2), true},
-        {"ef_win.mp3", cutShort("ef_win.mp3", whole("ef_win.mp3").size() - 1), true},
-        {"bgmusic_gate.mp3", cutShort("bgmusic_gate.mp3", whole("bgmusic_gate.mp3").size() / 2), true},
-        {"bgmusic_menu.mp3", music.substr(0, 10000) + std::string(5000, 'x') + music.substr(15000), true},
-        {"game599_buttonclick.wav", "RIFF rubbish", true},
-        {"bgmusic_game4.mp3", scrambled, false},
+    // And what the line that names each one that is not played says.
+    const std::string unreadable = "cannot be read as a sound";
+    const std::string cutInFrame = "is cut short inside a frame";
+    const std::tuple<std::string, std::string, std::string> sounds[]{
+        {"ef_clear.mp3", "\x89PNG rubbish", unreadable},
+        {"ef_wrong.mp3", cutShort("ef_wrong.mp3", whole("ef_wrong.mp3").size() / 2), cutInFrame},
+        {"ef_win.mp3", cutShort("ef_win.mp3", whole("ef_win.mp3").size() - 1), cutInFrame},
+        {"bgmusic_gate.mp3", cutShort("bgmusic_gate.mp3", whole("bgmusic_gate.mp3").size() / 2), cutInFrame},
+        {"bgmusic_game12.mp3",
+         whole("bgmusic_game12.mp3").substr(0, 10000) + std::string(5000, 'x') +
+             whole("bgmusic_game12.mp3").substr(15000),
+         "loses track of its frames midway"},
+        {"game599_buttonclick.wav", "RIFF rubbish", unreadable},
+        {"bgmusic_game4.mp3", scrambled, ""},
+        // What follows the last whole frame of a file that holds all that its header states is no damage.
+        {"ef_btn.mp3", whole("ef_btn.mp3") + std::string(2000, '\0'), ""},
+        {"bgmusic_menu.mp3", whole("bgmusic_menu.mp3") + std::string(2000, '\0'), ""},
     };
     for (const auto& [name, bytes, bad] : sounds) replaceAsset(name, bytes);
 
@@ -158,7 +165,7 @@ TEST_F(SoundDevice, ABadSoundIsNamedOnceNotPlayedAndItsDecoderSaysNothing) {
         MixerAudio mixer(files().assetFolder);
         mixer.open();
         for (int again = 0; again < 2; ++again) {
-            for (const auto& [name, bytes, bad] : sounds) EXPECT_EQ(plays(mixer, name), !bad) << name;
+            for (const auto& [name, bytes, bad] : sounds) EXPECT_EQ(plays(mixer, name), bad.empty()) << name;
         }
         // Long enough for the music to play past its damage.
         mixer.playMusic("bgmusic_game4.mp3");
@@ -166,11 +173,11 @@ TEST_F(SoundDevice, ABadSoundIsNamedOnceNotPlayedAndItsDecoderSaysNothing) {
     }
     EXPECT_EQ(caught.restore(), "");
     const auto lines = problems();
-    EXPECT_EQ(lines.size(),
-              std::size_t(std::ranges::count_if(sounds, [](const auto& s) { return std::get<2>(s); })));
+    EXPECT_EQ(lines.size(), std::size_t(std::ranges::count_if(
+                                sounds, [](const auto& s) { return !std::get<2>(s).empty(); })));
     for (const auto& [name, bytes, bad] : sounds) {
-        if (bad) {
-            EXPECT_THAT(lines, Contains(HasSubstr(name)));
+        if (!bad.empty()) {
+            EXPECT_THAT(lines, Contains(testing::AllOf(HasSubstr(name), HasSubstr(bad))));
         }
     }
 }

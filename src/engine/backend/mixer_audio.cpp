@@ -21,7 +21,6 @@ constexpr std::size_t effectBudget = 6 << 20;
 // Loading the decoders would compete with the first picture; nobody misses the first note by this much.
 constexpr std::chrono::milliseconds headStart{120};
 constexpr const char* unreadable = "cannot be read as a sound";
-constexpr const char* damaged = "is damaged or cut short, so it is not played";
 
 struct Mixer : SharedLibrary {
     using SharedLibrary::SharedLibrary;
@@ -57,7 +56,7 @@ std::string effectOf(const std::filesystem::path& file) {
     }
     Mp3Check check;
     std::string wave = decodeMp3(file, check);
-    if (wave.empty()) log::problem(file, check.damaged ? damaged : unreadable);
+    if (wave.empty()) log::problem(file, check.damage ? check.damage : unreadable);
     return wave;
 }
 
@@ -127,7 +126,7 @@ private:
         if (first) known->second = checkMp3(file);
         const Mp3Check& check = known->second;
         if (!check.isPlayable()) {
-            log::problem(file, check.damaged ? damaged : unreadable);
+            log::problem(file, check.damage ? check.damage : unreadable);
             return nullptr;
         }
         SDL_RWops* const source = asSource(Mp3Stream::open(file, check));

@@ -3,90 +3,142 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <fstream>
 #include <memory>
 
 #include <SDL.h>
 #include <mpg123.h>
 
-#include "engine/service/log.h"
-#include "engine/service/shared_library.h"
-
 namespace engine {
 namespace {
 
-struct Decoder : SharedLibrary {
-    using SharedLibrary::SharedLibrary;
-    VORPELD_IMPORT(mpg123_, init);
-    decltype(&mpg123_new) const create = find<decltype(&mpg123_new)>("mpg123_new");
-    decltype(&mpg123_delete) const release = find<decltype(&mpg123_delete)>("mpg123_delete");
-    VORPELD_IMPORT(mpg123_, param2);
-    VORPELD_IMPORT(mpg123_, rates);
-    VORPELD_IMPORT(mpg123_, format_none);
-    VORPELD_IMPORT(mpg123_, format);
-    VORPELD_IMPORT(mpg123_, open);
-    VORPELD_IMPORT(mpg123_, getformat);
-    VORPELD_IMPORT(mpg123_, getstate2);
-    VORPELD_IMPORT(mpg123_, length);
-    VORPELD_IMPORT(mpg123_, read);
-    VORPELD_IMPORT(mpg123_, seek);
-    VORPELD_IMPORT(mpg123_, close);
-};
-
-/// Null without the library.
-const Decoder* decoder() {
-    static const Decoder library("libmpg123.so.0");
-    static const bool ready = library.isComplete() && library.init() == MPG123_OK;
-    if (!ready) log::problem("libmpg123", "cannot be loaded, so no MP3 sound is played");
-    return ready ? &library : nullptr;
-}
+constexpr const char* lostTrack = "loses track of its frames midway, so it is not played";
+constexpr const char* cutInFrame = "is cut short inside a frame, so it is not played";
+constexpr const char* fewerSamples = "holds fewer samples than its header states, so it is not played";
+constexpr const char* rateChanges = "changes its sample rate midway, so it is not played";
+constexpr const char* unfinished = "cannot be decoded to its end, so it is not played";
 
 using Handle = Mp3Stream::Handle;
 
-/// The file, open to be decoded quietly into 16-bit samples; null if it cannot be opened.
-Handle openQuietly(const Decoder& mpg, const std::filesystem::path& file) {
-    Handle handle(mpg.create(nullptr, nullptr), mpg.release);
+/// The file, open to be decoded quietly into 16-bit samples in two channels; null if it cannot be opened.
+Handle openQuietly(const std::filesystem::path& file, long freeFrameBody) {
+    Handle handle(mpg123_new(nullptr, nullptr), mpg123_delete);
     if (!handle) return handle;
     mpg123_handle* const mh = handle.get();
     // Quiet, and with no search for the next frame after nonsense, which would skip over it unnoticed.
-    mpg.param2(mh, MPG123_ADD_FLAGS, MPG123_QUIET | MPG123_NO_RESYNC, 0);
+    mpg123_param2(mh, MPG123_ADD_FLAGS, MPG123_QUIET | MPG123_NO_RESYNC | MPG123_FORCE_STEREO, 0);
+    if (freeFrameBody > 0) mpg123_param2(mh, MPG123_FREEFORMAT_SIZE, freeFrameBody, 0);
     const long* rates = nullptr;
     std::size_t rateCount = 0;
-    mpg.rates(&rates, &rateCount);
-    mpg.format_none(mh);
+    mpg123_rates(&rates, &rateCount);
+    mpg123_format_none(mh);
     for (std::size_t at = 0; at < rateCount; ++at) {
-        mpg.format(mh, rates[at], MPG123_MONO | MPG123_STEREO, MPG123_ENC_SIGNED_16);
+        mpg123_format(mh, rates[at], MPG123_STEREO, MPG123_ENC_SIGNED_16);
     }
-    if (mpg.open(mh, file.c_str()) != MPG123_OK) handle.reset();
+    if (mpg123_open(mh, file.c_str()) != MPG123_OK) handle.reset();
     return handle;
 }
 
+/// Where the last frame that the decoder read whole ends in the file.
+off_t endOfLastFrame(mpg123_handle* mh) {
+    mpg123_frameinfo frame{};
+    mpg123_info(mh, &frame);
+    return mpg123_framepos(mh) + frame.framesize;
+}
+
+/// Whether the file goes on from `at` with the start of a frame, as one that is cut short inside its last
+/// frame does; a tag after the frames does not.
+bool beginsFrame(const std::filesystem::path& file, off_t at) {
+    std::ifstream in(file, std::ios::binary);
+    in.seekg(at);
+    unsigned char bytes[2]{};
+    in.read(reinterpret_cast<char*>(bytes), 2);
+    const auto got = in.gcount();
+    return got >= 1 && bytes[0] == 0xFF && (got == 1 || (bytes[1] & 0xE0) == 0xE0);
+}
+
+/// Whether more frames follow the nonsense at which the decoder stopped. Searching for them is allowed
+/// now, however far away they are; what they hold is dropped.
+bool framesFollow(mpg123_handle* mh) {
+    mpg123_param2(mh, MPG123_REMOVE_FLAGS, MPG123_NO_RESYNC, 0);
+    mpg123_param2(mh, MPG123_RESYNC_LIMIT, -1, 0);
+    std::string scratch(64 << 10, '\0');
+    std::size_t done = 0;
+    int result = MPG123_OK;
+    while (result == MPG123_OK || result == MPG123_NEW_FORMAT) {
+        result = mpg123_read(mh, scratch.data(), scratch.size(), &done);
+        if (done > 0) return true;
+    }
+    return result != MPG123_DONE;
+}
+
 /// Decodes the open file to its end. The samples are kept behind what `kept` holds, unless it is null.
-Mp3Check readThrough(const Decoder& mpg, mpg123_handle* mh, std::string* kept) {
+Mp3Check decodeToEnd(const std::filesystem::path& file, mpg123_handle* mh, std::string* kept) {
     constexpr std::size_t step = 64 << 10;
     Mp3Check check;
     int encoding = 0;
-    int result = mpg.getformat(mh, &check.rate, &check.channels, &encoding);
+    int result = mpg123_getformat(mh, &check.rate, &check.channels, &encoding);
     // The encoder's tag, where there is one, states how many samples the file holds; once read through,
     // the decoder would give those that it found instead.
     long encoderDelay = -1;
-    mpg.getstate2(mh, MPG123_ENC_DELAY, &encoderDelay, nullptr);
-    const off_t stated = encoderDelay < 0 ? -1 : mpg.length(mh);
+    mpg123_getstate2(mh, MPG123_ENC_DELAY, &encoderDelay, nullptr);
+    const off_t stated = encoderDelay < 0 ? -1 : mpg123_length(mh);
     std::string scratch;
     std::string& into = kept ? *kept : scratch;
     const std::size_t start = into.size();
     for (std::size_t done = 0; result == MPG123_OK;) {
         const std::size_t at = kept ? into.size() : start;
         into.resize(at + step);
-        result = mpg.read(mh, into.data() + at, step, &done);
+        result = mpg123_read(mh, into.data() + at, step, &done);
         into.resize(at + done);
         check.bytes += done;
-        // A change of format within the file would leave the samples before it unreadable.
-        if (result == MPG123_NEW_FORMAT && check.bytes == 0)
-            result = mpg.getformat(mh, &check.rate, &check.channels, &encoding);
+        if (result == MPG123_NEW_FORMAT) {
+            const long rate = check.rate;
+            result = mpg123_getformat(mh, &check.rate, &check.channels, &encoding);
+            // The samples before a change of rate would be played at the wrong speed.
+            if (check.bytes > 0 && check.rate != rate) check.damage = rateChanges;
+        }
+    }
+    if (check.damage) return check;
+    if (result == MPG123_ERR && mpg123_errcode(mh) == MPG123_OUT_OF_SYNC) {
+        if (check.bytes == 0) {
+            // A stream that states no bit rate is measured by the distance to its second frame, which the
+            // decoder does not take for one where the two differ in how their channels are coded. It
+            // is read again with the length of its first frame.
+            mpg123_frameinfo frame{};
+            mpg123_info(mh, &frame);
+            if (frame.bitrate == 0 && frame.framesize > 4) check.freeFrameBody = frame.framesize - 4;
+            return check;
+        }
+        // What follows the last whole frame may be anything, but more frames after it mean that some
+        // were skipped.
+        if (framesFollow(mh)) check.damage = lostTrack;
+    } else if (result != MPG123_DONE) {
+        check.damage = check.bytes > 0 ? unfinished : nullptr;
+    } else if (beginsFrame(file, endOfLastFrame(mh))) {
+        check.damage = cutInFrame;
     }
     const std::size_t frameBytes = std::size_t(std::max(check.channels, 1)) * 2;
-    const bool whole = stated < 0 || off_t(check.bytes / frameBytes) == stated;
-    check.damaged = result != MPG123_DONE || (check.bytes > 0 && !whole);
+    if (!check.damage && stated >= 0 && off_t(check.bytes / frameBytes) < stated) check.damage = fewerSamples;
+    return check;
+}
+
+/// Opens the file and decodes it to its end, with `freeFrameBody` as the length of its frames where not 0.
+Mp3Check readThrough(const std::filesystem::path& file, long freeFrameBody, std::string* kept) {
+    const Handle handle = openQuietly(file, freeFrameBody);
+    return handle ? decodeToEnd(file, handle.get(), kept) : Mp3Check{};
+}
+
+/// Reads the file through, a second time with the length of its frames where the first read found that
+/// the decoder cannot measure them.
+Mp3Check readThrough(const std::filesystem::path& file, std::string* kept) {
+    const std::size_t before = kept ? kept->size() : 0;
+    Mp3Check check = readThrough(file, 0, kept);
+    if (const long freeFrameBody = check.freeFrameBody; check.bytes == 0 && freeFrameBody > 0) {
+        if (kept) kept->resize(before);
+        check = readThrough(file, freeFrameBody, kept);
+        check.freeFrameBody = freeFrameBody;
+    }
     return check;
 }
 
@@ -147,28 +199,21 @@ int SDLCALL streamClose(SDL_RWops* context) {
 }  // namespace
 
 Mp3Check checkMp3(const std::filesystem::path& file) {
-    const Decoder* const mpg = decoder();
-    const Handle handle = mpg ? openQuietly(*mpg, file) : Handle(nullptr, nullptr);
-    return handle ? readThrough(*mpg, handle.get(), nullptr) : Mp3Check{};
+    return readThrough(file, nullptr);
 }
 
 std::string decodeMp3(const std::filesystem::path& file, Mp3Check& check) {
-    const Decoder* const mpg = decoder();
-    const Handle handle = mpg ? openQuietly(*mpg, file) : Handle(nullptr, nullptr);
-    check = {};
-    if (!handle) return {};
     // The samples are read in behind room for the header, so that they are never held twice.
     std::string wave(waveHeaderBytes, '\0');
-    check = readThrough(*mpg, handle.get(), &wave);
+    check = readThrough(file, &wave);
     if (!check.isPlayable()) return {};
     wave.replace(0, waveHeaderBytes, waveHeader(check));
     return wave;
 }
 
 std::unique_ptr<Mp3Stream> Mp3Stream::open(const std::filesystem::path& file, const Mp3Check& check) {
-    const Decoder* const mpg = decoder();
-    Handle handle = mpg ? openQuietly(*mpg, file) : Handle(nullptr, nullptr);
-    if (!handle || !check.isPlayable()) return nullptr;
+    Handle handle = check.isPlayable() ? openQuietly(file, check.freeFrameBody) : Handle(nullptr, nullptr);
+    if (!handle) return nullptr;
     return std::make_unique<Mp3Stream>(std::move(handle), check);
 }
 
@@ -185,7 +230,7 @@ std::size_t Mp3Stream::decode(char* to, std::size_t wanted) {
     // A decoder that has just been opened or wound first tells the format, which the check has given.
     for (int result = MPG123_OK; given < wanted && (result == MPG123_OK || result == MPG123_NEW_FORMAT);) {
         std::size_t done = 0;
-        result = decoder()->read(handle_.get(), to + given, wanted - given, &done);
+        result = mpg123_read(handle_.get(), to + given, wanted - given, &done);
         given += done;
     }
     return given;
@@ -205,8 +250,11 @@ std::size_t Mp3Stream::read(char* to, std::size_t wanted) {
 std::int64_t Mp3Stream::seek(std::int64_t place) {
     if (place < 0) return -1;
     place = std::min(place, size());
+    // The mixer asks where a stream stands by winding it there, twice for each piece that it reads.
+    if (place == at_) return at_;
+    ++windings_;
     const std::int64_t intoSamples = std::max<std::int64_t>(place - std::int64_t(header_.size()), 0);
-    if (decoder()->seek(handle_.get(), off_t(intoSamples / frameBytes_), SEEK_SET) < 0) return -1;
+    if (mpg123_seek(handle_.get(), off_t(intoSamples / frameBytes_), SEEK_SET) < 0) return -1;
     // Within a sample, the bytes before the place are decoded and dropped.
     std::string dropped(std::size_t(intoSamples % frameBytes_), '\0');
     decode(dropped.data(), dropped.size());

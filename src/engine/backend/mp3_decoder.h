@@ -11,20 +11,24 @@ struct mpg123_handle_struct;
 namespace engine {
 
 /// What a full read of an MP3 file by its decoder found. The decoder is kept quiet: what it stumbles over
-/// is told by its codes and by how much it gives, not by lines on the standard error.
+/// is told by its codes and by how much it gives, not by lines on the standard error. Its samples always
+/// come in two channels, so that a stream whose frames change from one to two channels plays whole.
 struct Mp3Check {
-    /// Whether it had frames but lost track of them, ended in an error or gave fewer samples than its
-    /// header states.
-    bool damaged = false;
+    /// What is wrong with it, as said after its name where it is not played: that it has frames but loses
+    /// track of them, is cut short inside one, or holds fewer samples than its header states. Null where
+    /// nothing is, although it may then hold no sound at all.
+    const char* damage = nullptr;
     long rate = 0;
     int channels = 0;
     /// All its samples, of 16 bits each; none when it holds no sound at all.
     std::size_t bytes = 0;
+    /// The bytes of each frame behind its header, for a stream that states no bit rate and whose frames
+    /// the decoder cannot measure by itself; 0 for the decoder to find.
+    long freeFrameBody = 0;
 
-    bool isPlayable() const { return !damaged && bytes > 0; }
+    bool isPlayable() const { return !damage && bytes > 0; }
 };
 
-/// Without the decoder library, nothing can be decoded: this then says so once.
 Mp3Check checkMp3(const std::filesystem::path& file);
 
 /// All samples of a short file as a WAV file in memory, for the mixer to read; empty when it is not to be
@@ -51,6 +55,8 @@ public:
     /// Where it stands afterwards, at most the end; -1 if it cannot be wound there.
     std::int64_t seek(std::int64_t place);
     std::int64_t place() const { return at_; }
+    /// How often the decoder has been wound to another place, each time decoding a frame again.
+    int windings() const { return windings_; }
 
 private:
     std::size_t decode(char* to, std::size_t wanted);
@@ -60,6 +66,7 @@ private:
     std::size_t bytes_;
     std::int64_t frameBytes_;
     std::int64_t at_ = 0;
+    int windings_ = 0;
 };
 
 /// For the mixer, which frees it.
