@@ -18,18 +18,18 @@ namespace {
 
 using Fcntl = int (*)(int, int, ...);
 
-/// With a slash at its end; null while locks work. Never freed, since another thread may be reading it.
+/// With a slash at its end; null while locks work. A folder that is given up stays in its buffer until
+/// several more have been given, since another thread may still be reading it.
 std::atomic<const char*> failingBelow{nullptr};
+char folders[4][4096];
+std::atomic<unsigned> nextFolder{0};
 Fcntl realFcntl = nullptr;
 Fcntl realFcntl64 = nullptr;
 
 const char* withSlash(const char* folder) {
     if (!folder || !*folder) return nullptr;
-    const std::size_t size = std::strlen(folder);
-    char* copy = static_cast<char*>(std::malloc(size + 2));
-    std::memcpy(copy, folder, size);
-    copy[size] = '/';
-    copy[size + 1] = '\0';
+    char* copy = folders[nextFolder++ % 4];
+    std::snprintf(copy, sizeof folders[0], "%s/", folder);
     return copy;
 }
 
