@@ -69,6 +69,7 @@ void LoadingSence::loadingCallBack() {
 std::filesystem::path LoadingSence::preDBThread(const engine::FileUtils& files) {
     auto copy = files.writablePath(questionDatabase);
     auto shipped = files.assetPath(questionDatabase);
+    constexpr const char* readShipped = ", so the teasers are read where they ship";
     if (isFileExistInWritablePath(files, questionDatabase)) {
         // Checked on this thread, so that the launch does not wait for it.
         const std::string fault = questionDatabaseFault(copy);
@@ -76,8 +77,7 @@ std::filesystem::path LoadingSence::preDBThread(const engine::FileUtils& files) 
         std::error_code error;
         std::filesystem::remove(copy, error);
         engine::log::problem(
-            copy, fault + (error ? "; it cannot be removed, so the teasers are read where they ship"
-                                 : "; copied again"));
+            copy, fault + (error ? std::string("; it cannot be removed") + readShipped : "; copied again"));
         if (error) return shipped;
     }
     // Checked before it is copied, so that a damaged one is not copied again at every start.
@@ -85,10 +85,16 @@ std::filesystem::path LoadingSence::preDBThread(const engine::FileUtils& files) 
         engine::log::problem(shipped, fault);
         return shipped;
     }
-    if (copyFileToWritablePath(files, questionDatabase)) return copy;
-    engine::log::problem(shipped, "cannot be copied to " + files.writableFolder.string() +
-                                      ", so the teasers are read where they ship");
-    return shipped;
+    if (!copyFileToWritablePath(files, questionDatabase)) {
+        engine::log::problem(shipped, "cannot be copied to " + files.writableFolder.string() + readShipped);
+        return shipped;
+    }
+    // A copy that was made may still be refused, as a name too long for SQLite is.
+    if (const std::string fault = questionDatabaseFault(copy); !fault.empty()) {
+        engine::log::problem(copy, fault + readShipped);
+        return shipped;
+    }
+    return copy;
 }
 
 bool LoadingSence::isFileExistInWritablePath(const engine::FileUtils& files, const std::string& name) {

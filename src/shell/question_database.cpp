@@ -16,6 +16,12 @@ std::future<std::filesystem::path> copying;
 /// Empty until a copy has run; both are used on the main thread alone.
 std::filesystem::path reading;
 
+/// Without locks: the file is only read, and never changed while it is, so it needs none, and a file
+/// system that refuses locks reads it as well as any.
+sqlite::Database openToRead(const std::filesystem::path& file) {
+    return sqlite::open(sqlite::uriOf(file, "?immutable=1"), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+}
+
 }  // namespace
 
 void startQuestionDatabaseCopy(std::function<std::filesystem::path()> copy) {
@@ -30,7 +36,7 @@ void waitForQuestionDatabaseCopy() {
 
 std::string questionDatabaseFault(const std::filesystem::path& file) {
     if (!engine::fileExists(file)) return "is missing";
-    const sqlite::Database db = sqlite::open(file, SQLITE_OPEN_READONLY);
+    const sqlite::Database db = openToRead(file);
     if (!db) return "cannot be opened";
     const auto fault = [&db] { return std::string("is no question database: ") + sqlite3_errmsg(db.get()); };
     // A file that was cut short or overwritten opens, and only its pages tell.
@@ -46,8 +52,7 @@ std::string questionDatabaseFault(const std::filesystem::path& file) {
 
 bool ResourcesDbSqliteManager::openSqliteDatebase() {
     waitForQuestionDatabaseCopy();
-    db_ = sqlite::open(reading.empty() ? engine::files().writablePath(questionDatabase) : reading,
-                       SQLITE_OPEN_READONLY);
+    db_ = openToRead(reading.empty() ? engine::files().writablePath(questionDatabase) : reading);
     // A search reads the whole table. Mapped, its pages need no copy and no call to the system each.
     if (db_) sqlite3_exec(db_.get(), "PRAGMA mmap_size = 268435456", nullptr, nullptr, nullptr);
     return db_ != nullptr;

@@ -4,10 +4,12 @@
 #include <set>
 
 #include <sqlite3.h>
+#include <sys/inotify.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "support/app_test.h"
+#include "support/file_locks.h"
 
 namespace engine {
 namespace {
@@ -262,6 +264,34 @@ std::set<std::string> temporaryFiles(const std::string& prefix) {
     return names;
 }
 
+/// Stands for the folder of temporary files while it lives, and tells whether anything was made there,
+/// where a kill would have left it.
+class WatchedTemporaryFolder {
+public:
+    WatchedTemporaryFolder() : watch_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        if (watch_ < 0 || ::inotify_add_watch(watch_, folder_.path().c_str(), IN_CREATE) < 0)
+            throw std::runtime_error("cannot watch " + folder_.path().string());
+        if (const char* earlier = std::getenv("TMPDIR")) earlier_ = earlier;
+        ::setenv("TMPDIR", folder_.path().c_str(), 1);
+    }
+    WatchedTemporaryFolder(const WatchedTemporaryFolder&) = delete;
+    WatchedTemporaryFolder& operator=(const WatchedTemporaryFolder&) = delete;
+    ~WatchedTemporaryFolder() {
+        earlier_ ? ::setenv("TMPDIR", earlier_->c_str(), 1) : ::unsetenv("TMPDIR");
+        ::close(watch_);
+    }
+
+    bool sawAnythingMade() const {
+        char events[4096];
+        return ::read(watch_, events, sizeof events) > 0;
+    }
+
+private:
+    support::TempFolder folder_;
+    int watch_;
+    std::optional<std::string> earlier_;
+};
+
 TEST_F(Store, AFolderThatCannotBeWrittenAfterAKillGivesTheLatestProgressOrSaysThatItCannot) {
     const fs::path data = files().writableFolder;
     const std::string log = file.string() + "-wal";
@@ -293,19 +323,87 @@ TEST_F(Store, AFolderThatCannotBeWrittenAfterAKillGivesTheLatestProgressOrSaysTh
     for (const auto& [logMode, lowest, highest, line] : cases) {
         fs::permissions(log, logMode);
         {
-            const support::UnwritableFolder readOnly(data);
-            restart();
-            EXPECT_GE(store().getInt("n"), lowest);
-            EXPECT_LE(store().getInt("n"), highest);
-            store().setInt("m", 2);
-            EXPECT_EQ(store().getInt("m"), 2);
-            EXPECT_THAT(problems(), ElementsAre(file.string() + line));
+            const WatchedTemporaryFolder temporaryFolder;
+            {
+                const support::UnwritableFolder readOnly(data);
+                restart();
+                EXPECT_GE(store().getInt("n"), lowest);
+                EXPECT_LE(store().getInt("n"), highest);
+                store().setInt("m", 2);
+                EXPECT_EQ(store().getInt("m"), 2);
+                EXPECT_THAT(problems(), ElementsAre(file.string() + line));
+            }
+            EXPECT_FALSE(temporaryFolder.sawAnythingMade()) << "nothing that a kill would leave behind";
         }
         fs::permissions(log, fs::perms::owner_read | fs::perms::owner_write);
         EXPECT_EQ(readFile(file), bytes);
         EXPECT_EQ(readFile(log), logBytes);
         EXPECT_EQ(temporaryFiles("store.db"), temporary) << "no copy is left behind";
     }
+}
+
+TEST_F(Store, AFolderWithoutFileLocksKeepsProgressThroughKillsAndKeepsASecondCopyAway) {
+    const support::FileLocksFail locks(files().writableFolder);
+    launch();
+    tapPicture("yszc_btn_ok.png");
+    store().setInt("savedItemNo", 16);
+    launch();
+    EXPECT_FALSE(shows("yszc_btn_ok.png")) << "the consent given is stored";
+    EXPECT_EQ(stored<int>("savedItemNo"), 16);
+
+    {
+        KeyValueStore second(file);
+        EXPECT_EQ(second.getInt("savedItemNo"), 0) << "not read past the first copy's lock";
+        EXPECT_FALSE(second.setInt("savedItemNo", 1));
+        EXPECT_THAT(problems(), ElementsAre(file.string() + ": is in use by another copy of the app, and its "
+                                                            "folder has no file locks to share it by; "
+                                                            "progress lasts only until the app ends"));
+    }
+    EXPECT_TRUE(store().setInt("savedItemNo", 17));
+
+    // A copy that is killed leaves its lock, which the next start takes over.
+    const fs::path data = files().writableFolder;
+    settings.files.writableFolder = data / "elsewhere";
+    restart();
+    const int told = Writer(file, "n").killAfter(5);
+    ASSERT_TRUE(fileExists(file.string() + ".lock"));
+    settings.files.writableFolder = data;
+    restart();
+    EXPECT_GE(store().getInt("n"), told);
+    EXPECT_EQ(store().getInt("savedItemNo"), 17);
+    EXPECT_TRUE(store().setInt("n", 100));
+    restart();
+    EXPECT_EQ(store().getInt("n"), 100);
+    EXPECT_EQ(fs::status(file.string() + ".lock").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
+    settings.files.writableFolder = data / "elsewhere";
+    restart();
+    EXPECT_FALSE(fileExists(file.string() + ".lock")) << "given up when the app ends";
+}
+
+TEST_F(Store, AFileThatCannotBeReadIsSaidToBeSoAndLeftAsItIs) {
+    store().setInt("n", 5);
+    const fs::path data = files().writableFolder;
+    settings.files.writableFolder = data / "elsewhere";
+    restart();
+    settings.files.writableFolder = data;
+    const auto bytes = readFile(file);
+    // As a file of mode 0600 that another user owns.
+    fs::permissions(file, fs::perms::none);
+    {
+        const support::HeldToModes held;
+        restart();
+        EXPECT_EQ(store().getInt("n"), 0);
+        store().setInt("n", 6);
+        EXPECT_EQ(store().getInt("n"), 6) << "for this run";
+        EXPECT_THAT(problems(), ElementsAre(file.string() + ": cannot be read, so progress is not shown; new "
+                                                            "progress lasts only until the app ends"));
+        settings.files.writableFolder = data / "elsewhere";
+        restart();
+    }
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::none);
+    EXPECT_EQ(readFile(file), bytes);
+    EXPECT_FALSE(fileExists(file.string() + ".damaged"));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "shell/page.h"
 #include "shell/question_database.h"
 #include "support/app_test.h"
+#include "support/file_locks.h"
 
 namespace shell {
 namespace {
@@ -119,6 +120,32 @@ TEST_F(Start, WithoutADataFolderTheShippedDatabaseIsRead) {
     EXPECT_THAT(problems(), Contains(HasSubstr(questionDatabase)));
     ASSERT_TRUE(database.openSqliteDatebase());
     EXPECT_GE(database.searchCount("SELECT count(*) FROM t_list", {}), 400);
+}
+
+TEST_F(Start, InAFolderWithoutFileLocksTheCopyIsKeptAndRead) {
+    const support::FileLocksFail locks(engine::files().writableFolder);
+    for (int start = 0; start < 2; ++start) {
+        launch();
+        EXPECT_THAT(problems(), IsEmpty());
+        EXPECT_TRUE(engine::readFile(copy) == shipped);
+        ASSERT_TRUE(database.openSqliteDatebase());
+        EXPECT_GE(database.searchCount("SELECT count(*) FROM t_list", {}), 400);
+    }
+}
+
+TEST_F(Start, ACopyThatCannotBeOpenedLeavesTheShippedOneToRead) {
+    // Longer than any name that SQLite opens.
+    const std::string part(200, 'd');
+    settings.files.writableFolder = engine::files().writablePath(part) / part / part;
+    std::filesystem::create_directories(settings.files.writableFolder);
+    for (int start = 0; start < 2; ++start) {
+        launch();
+        EXPECT_THAT(problems(),
+                    Contains(HasSubstr(std::string(questionDatabase) +
+                                       ": cannot be opened, so the teasers are read where they ship")));
+        ASSERT_TRUE(database.openSqliteDatebase());
+        EXPECT_GE(database.searchCount("SELECT count(*) FROM t_list", {}), 400);
+    }
 }
 
 TEST_F(Start, MissingAssetsStillLeadToTheMenu) {

@@ -55,19 +55,27 @@ constexpr std::uint32_t passOverModes = (1U << CAP_DAC_OVERRIDE) | (1U << CAP_DA
 
 }  // namespace
 
-UnwritableFolder::UnwritableFolder(std::filesystem::path folder)
-    : folder_(std::move(folder)), mode_(std::filesystem::status(folder_).permissions()) {
-    std::filesystem::permissions(folder_, std::filesystem::perms(0555));
+HeldToModes::HeldToModes() {
     Capabilities capabilities;
     effective_ = capabilities.data[0].effective;
     capabilities.data[0].effective &= ~passOverModes;
     if (!capabilities.apply()) throw std::runtime_error("cannot give up passing over modes");
 }
 
-UnwritableFolder::~UnwritableFolder() {
+HeldToModes::~HeldToModes() {
     Capabilities capabilities;
     capabilities.data[0].effective = effective_;
     capabilities.apply();
+}
+
+UnwritableFolder::UnwritableFolder(std::filesystem::path folder)
+    : folder_(std::move(folder)), mode_(std::filesystem::status(folder_).permissions()) {
+    std::filesystem::permissions(folder_, std::filesystem::perms(0555));
+    held_.emplace();
+}
+
+UnwritableFolder::~UnwritableFolder() {
+    held_.reset();
     std::filesystem::permissions(folder_, mode_);
 }
 

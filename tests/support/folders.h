@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 
 namespace support {
 
@@ -27,6 +28,20 @@ private:
     std::filesystem::path path_;
 };
 
+/// While it lives, this thread is held to the modes of files and folders, and threads that it starts are
+/// too: root gives up its right to pass over them, so that a file of mode 000 refuses it as a file of
+/// another user refuses a user.
+class HeldToModes {
+public:
+    HeldToModes();
+    HeldToModes(const HeldToModes&) = delete;
+    HeldToModes& operator=(const HeldToModes&) = delete;
+    ~HeldToModes();
+
+private:
+    std::uint32_t effective_;
+};
+
 /// While it lives, this thread cannot write into `folder`, as a user cannot write into a folder of
 /// mode 555, and threads that it starts cannot either. Root also is held to the mode, since it gives
 /// up its right to pass over it; no mount or file attribute is needed.
@@ -40,7 +55,7 @@ public:
 private:
     std::filesystem::path folder_;
     std::filesystem::perms mode_;
-    std::uint32_t effective_;
+    std::optional<HeldToModes> held_;
 };
 
 /// A file system of 200 KiB of its own, mounted on an empty folder, that a test can fill to the last

@@ -6,7 +6,7 @@
 #include <string>
 #include <variant>
 
-#include "engine/service/sqlite.h"
+#include "engine/service/store_file.h"
 
 namespace engine {
 
@@ -34,27 +34,16 @@ public:
 
 private:
     using Value = std::variant<std::monostate, std::int64_t, std::string>;
-    enum class Health { Sound, Damaged, Unusable };
 
-    Health open();
-    /// For a file that can be read but not written. False if even that fails.
-    bool openToRead();
-    /// What is said when a write cannot be kept.
-    const char* problemLine() const;
-    void setAside();
     Value read(const std::string& key) const;
     bool write(const std::map<std::string, Value>& values);
     /// In one transaction.
     bool save(const std::map<std::string, Value>& values);
     bool save(const std::string& key, const Value& value);
 
-    std::filesystem::path file_;
-    sqlite::Database database_;
+    StoreFile file_;
     /// Writes that the file has refused so far.
     std::map<std::string, Value> unsaved_;
-    bool readOnly_ = false;
-    /// Read without the last writes that its log holds.
-    bool latestUnread_ = false;
 };
 
 KeyValueStore& store();

@@ -12,13 +12,26 @@ void Release::operator()(sqlite3_stmt* statement) const {
     sqlite3_finalize(statement);
 }
 
-Database open(const std::string& path, int flags) {
+Database open(const std::string& path, int flags, const char* vfs) {
     sqlite3* handle = nullptr;
-    const int result = sqlite3_open_v2(path.c_str(), &handle, flags, nullptr);
+    const int result = sqlite3_open_v2(path.c_str(), &handle, flags, vfs);
     // Even a failed open hands out a handle that must be closed.
     Database database(handle);
     if (result != SQLITE_OK) database.reset();
     return database;
+}
+
+std::string uriOf(const std::string& file, const char* options) {
+    std::string uri = "file:";
+    for (const char c : file) {
+        if (c == '%' || c == '?' || c == '#') {
+            constexpr const char* hex = "0123456789ABCDEF";
+            uri += {'%', hex[(unsigned char)c >> 4], hex[c & 0xF]};
+        } else {
+            uri += c;
+        }
+    }
+    return uri + options;
 }
 
 Statement prepare(const Database& database, const std::string& sql) {

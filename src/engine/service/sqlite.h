@@ -17,8 +17,11 @@ struct Release {
 using Database = std::unique_ptr<sqlite3, Release>;
 using Statement = std::unique_ptr<sqlite3_stmt, Release>;
 
-/// Null on failure.
-Database open(const std::string& path, int flags);
+/// Null on failure. Without `vfs`, through SQLite's own choice of file system layer.
+Database open(const std::string& path, int flags, const char* vfs = nullptr);
+/// The name of a file as SQLite reads it with `options`, such as "?mode=ro", when opened with
+/// SQLITE_OPEN_URI.
+std::string uriOf(const std::string& file, const char* options);
 /// Null on failure, or without a database.
 Statement prepare(const Database& database, const std::string& sql);
 /// Parameters count from 1.
