@@ -106,21 +106,30 @@ TEST_F(Program, PaintsTheWindowAgainWhenItsPicturesHaveTakenOnTheDensityThatItGr
 }
 
 TEST_F(Program, ForksOnlyWhileItHasOneThread) {
-    // Without a session bus, the event system forks a child to start one, as the window opens.
-    const support::VirtualDisplay display(800, 600);
-    const fs::path report = folder / "forks";
-    Process app = start({}, {display.variable(), "SDL_VIDEODRIVER=x11", "DBUS_SESSION_BUS_ADDRESS",
-                             "LD_PRELOAD=" VORPELD_FORK_WATCH, "VORPELD_FORK_REPORT=" + report.string(),
-                             // The sanitizers' runtime would otherwise insist on being loaded first.
-                             "ASAN_OPTIONS=verify_asan_link_order=0"});
-    display.xdotool({"search", "--sync", "--onlyvisible", "--class", "tesselor-pro"});
-    app.signal(SIGTERM);
-    EXPECT_EQ(app.wait(), 0) << app.output();
-    const std::string forks = engine::readFile(report).value_or("");
-    ASSERT_FALSE(forks.empty()) << "nothing forked, so nothing was tried";
-    // One line a fork, each the number of threads that the program had then.
-    std::istringstream lines(forks);
-    for (std::string threads; std::getline(lines, threads);) EXPECT_EQ(threads, "1");
+    // Without a session bus, the event system forks a child to start one, as the window opens. Where file
+    // locks fail, the store has to find that out as well.
+    for (const bool locksFail : {false, true}) {
+        SCOPED_TRACE(locksFail ? "in a folder without file locks" : "in a folder with file locks");
+        const support::VirtualDisplay display(800, 600);
+        const fs::path report = folder / "forks";
+        fs::remove(report);
+        const std::string preload =
+            locksFail ? VORPELD_NO_FILE_LOCKS ":" VORPELD_FORK_WATCH : VORPELD_FORK_WATCH;
+        Process app = start({}, {display.variable(), "SDL_VIDEODRIVER=x11", "DBUS_SESSION_BUS_ADDRESS",
+                                 "LD_PRELOAD=" + preload, "VORPELD_FORK_REPORT=" + report.string(),
+                                 "VORPELD_NO_FILE_LOCKS_UNDER=" + folder.path().string(),
+                                 // The sanitizers' runtime would otherwise insist on being loaded first.
+                                 "ASAN_OPTIONS=verify_asan_link_order=0"});
+        display.xdotool({"search", "--sync", "--onlyvisible", "--class", "tesselor-pro"});
+        app.signal(SIGTERM);
+        EXPECT_EQ(app.wait(), 0);
+        EXPECT_EQ(app.output(), "");
+        const std::string forks = engine::readFile(report).value_or("");
+        ASSERT_FALSE(forks.empty()) << "nothing forked, so nothing was tried";
+        // One line a fork, each the number of threads that the program had then.
+        std::istringstream lines(forks);
+        for (std::string threads; std::getline(lines, threads);) EXPECT_EQ(threads, "1");
+    }
 }
 
 TEST_F(Program, SaysSoWhenThereIsNoDisplay) {

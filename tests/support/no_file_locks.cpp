@@ -51,7 +51,7 @@ bool isLock(int command) {
     }
 }
 
-/// Only calls that are safe in a child that a process with threads forked.
+/// Nothing that allocates or locks: fcntl is called from anywhere, from forked children too.
 bool fails(int descriptor, int command) {
     const char* folder = failingBelow.load();
     if (!folder || !isLock(command)) return false;

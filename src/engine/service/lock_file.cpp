@@ -4,13 +4,14 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <sstream>
 #include <utility>
 #include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "engine/resource/file_utils.h"
@@ -83,24 +84,32 @@ bool writeAll(int descriptor, const std::string& text) {
 }  // namespace
 
 bool fileLocksFail(const std::filesystem::path& file) {
-    const pid_t child = ::fork();
-    if (child == 0) {
-        // Only calls that are safe in the child of a process with threads.
-        const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-        if (descriptor < 0) ::_exit(0);
-        // A lock on the first byte, which SQLite never locks. Taken, not only tested: some file systems
-        // answer a test and refuse the lock.
-        struct flock lock {};
-        lock.l_type = F_RDLCK;
-        lock.l_whence = SEEK_SET;
-        lock.l_len = 1;
-        const bool refused = ::fcntl(descriptor, F_SETLK, &lock) != 0 &&
-                             (errno == ENOLCK || errno == EOPNOTSUPP || errno == ENOSYS);
-        ::_exit(refused ? 1 : 0);
+    // Closing a descriptor of the file would drop every lock that this process holds on it, SQLite's among
+    // them; so the one that is asked through stays open until the process ends. What is asked is the file
+    // system's, which a file that was replaced meanwhile answers as well.
+    static std::mutex guard;
+    static std::map<std::filesystem::path, int> descriptors;
+    const std::scoped_lock locked(guard);
+    auto [found, isNew] = descriptors.try_emplace(file, -1);
+    if (isNew) found->second = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    const int descriptor = found->second;
+    if (descriptor < 0) {
+        descriptors.erase(found);
+        return false;
     }
-    int status = 0;
-    if (child < 0 || ::waitpid(child, &status, 0) != child) return false;
-    return WIFEXITED(status) && WEXITSTATUS(status) == 1;
+    // A lock of this descriptor's own on the first byte, which SQLite never locks: taking it and giving it
+    // back leaves the process's other locks as they were. Taken, not only tested: some file systems answer
+    // a test and refuse the lock.
+    struct flock lock {};
+    lock.l_type = F_RDLCK;
+    lock.l_whence = SEEK_SET;
+    lock.l_len = 1;
+    if (::fcntl(descriptor, F_OFD_SETLK, &lock) == 0) {
+        lock.l_type = F_UNLCK;
+        ::fcntl(descriptor, F_OFD_SETLK, &lock);
+        return false;
+    }
+    return errno == ENOLCK || errno == EOPNOTSUPP || errno == ENOSYS;
 }
 
 std::pair<LockFile::Outcome, std::optional<LockFile>> LockFile::take(const std::filesystem::path& file) {

@@ -7,8 +7,7 @@
 namespace engine {
 
 /// Whether the file system of `file` refuses the locks that SQLite takes, as a network one without its
-/// lock service does. The check runs in a child process, since closing a descriptor of the file here
-/// would drop the locks that other connections of this process hold on it.
+/// lock service does. Each file asked about keeps a descriptor open until the process ends.
 bool fileLocksFail(const std::filesystem::path& file);
 
 /// A lock held by a file of its own, for a folder whose file system has no locks. The file names the
