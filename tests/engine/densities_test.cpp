@@ -175,12 +175,14 @@ TEST_F(Densities, ADenserPictureThatIsDamagedOrOfTheWrongSizeGivesWayToTheDesign
             {"garbage",
              [](const std::string& dense, const std::string&) { return std::string(dense.size(), 'x'); }},
         };
+    // Loaded whole; preloaded to stay packed until it is painted; and preloaded at the design's density,
+    // then changed over while still packed.
+    enum class Way { Loaded, Preloaded, ChangedOver };
     for (const auto& [damage, make] : damages) {
-        // Loaded whole, and preloaded to stay packed until it is painted.
-        for (const bool preloaded : {false, true}) {
-            SCOPED_TRACE(std::string(damage) + (preloaded ? ", preloaded" : ""));
+        for (const Way way : {Way::Loaded, Way::Preloaded, Way::ChangedOver}) {
+            SCOPED_TRACE(std::string(damage) + ", way " + std::to_string(int(way)));
             const support::TempFolder folder;
-            const std::string name = preloaded ? "menubg.png" : "btn_exit.png";
+            const std::string name = way == Way::Loaded ? "btn_exit.png" : "menubg.png";
             copyPictures(folder.path(), {name});
             const fs::path dense = folder / "2x" / name;
             const std::string contents = make(*readFile(dense), *readFile(folder / name));
@@ -190,17 +192,22 @@ TEST_F(Densities, ADenserPictureThatIsDamagedOrOfTheWrongSizeGivesWayToTheDesign
             TextureCache design(folder.path(), mailbox);
             const TexturePtr expected = design.load(name);
             TextureCache cache(folder.path(), mailbox);
-            cache.setDensity(2);
+            if (way != Way::ChangedOver) cache.setDensity(2);
             TextureCache again(folder.path(), mailbox);
             again.setDensity(2);
             TexturePtr texture;
-            if (preloaded) {
+            if (way == Way::Loaded) {
+                texture = cache.load(name);
+            } else {
                 cache.preload(name, [&](const TexturePtr& loaded) { texture = loaded; });
                 settle(cache);
-            } else {
-                texture = cache.load(name);
             }
             ASSERT_TRUE(texture);
+            if (way == Way::ChangedOver) {
+                ASSERT_TRUE(texture->isPacked());
+                cache.setDensity(2);
+                settle(cache);
+            }
             EXPECT_EQ(texture->size(), expected->size());
             EXPECT_FALSE(texture->bitmap().pixels.empty());
             EXPECT_TRUE(texture->bitmap().pixels == expected->bitmap().pixels)
