@@ -1,12 +1,12 @@
 #include "engine/resource/texture.h"
 
 #include <algorithm>
-#include <fstream>
 #include <future>
 #include <thread>
 #include <utility>
 
 #include "engine/resource/file_utils.h"
+#include "engine/resource/image_header.h"
 #include "engine/service/log.h"
 
 namespace engine {
@@ -15,57 +15,21 @@ namespace {
 // Backgrounds, cards and panels lie above this many design pixels; buttons and badges below.
 constexpr float largeArea = 25'000;
 
-/// No size for anything but a PNG.
-Size sizeInHeader(std::string_view png) {
-    if (png.size() < 24 || png.substr(12, 4) != "IHDR") return {};
-    const auto numberAt = [png](std::size_t at) {
-        std::uint32_t number = 0;
-        for (const char byte : png.substr(at, 4)) number = number << 8 | std::uint8_t(byte);
-        return float(number);
-    };
-    const Size size{numberAt(16), numberAt(20)};
-    return std::max(size.width, size.height) <= longestPictureSide ? size : Size{};
-}
-
-/// The frame header follows the segments before it, each of which gives its length.
-Size sizeInJpegHeader(std::string_view jpeg) {
-    if (!jpeg.starts_with("\xFF\xD8")) return {};
-    const auto numberAt = [jpeg](std::size_t at) {
-        return float(unsigned(std::uint8_t(jpeg[at])) << 8 | std::uint8_t(jpeg[at + 1]));
-    };
-    for (std::size_t at = 2; at + 9 <= jpeg.size() && jpeg[at] == '\xFF';) {
-        const auto marker = std::uint8_t(jpeg[at + 1]);
-        // Bytes of 0xFF may pad the space before a marker.
-        if (marker == 0xFF) {
-            ++at;
-            continue;
-        }
-        // The frame headers, but for the tables that share their range of markers.
-        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC)
-            return {numberAt(at + 7), numberAt(at + 5)};
-        at += 2 + std::size_t(numberAt(at + 2));
-    }
-    return {};
-}
-
-/// The pixels that a PNG or JPEG file has, from its first bytes alone.
-Size sizeOfFile(const std::filesystem::path& file) {
-    // A JPEG may put segments as long as this before its frame header.
-    constexpr std::size_t head = 64 << 10;
-    std::string bytes(head, '\0');
-    std::ifstream in(file, std::ios::binary);
-    in.read(bytes.data(), head);
-    bytes.resize(std::size_t(in.gcount()));
-    const Size png = sizeInHeader(bytes);
-    return png.width > 0 ? png : sizeInJpegHeader(bytes);
-}
-
 std::string describe(Size pixels) {
     return std::to_string(int(pixels.width)) + " x " + std::to_string(int(pixels.height));
 }
 
 std::string givingWay(const std::string& problem) {
     return problem + "; its picture at the design's density is shown instead";
+}
+
+/// The size in pixels that the design's own picture gives a denser one, or none if it cannot tell.
+Size measureBy(const std::filesystem::path& designFile, int density) {
+    const ImageHeader design = imageHeader(designFile);
+    if (!design.problem.empty())
+        log::problem(designFile, design.problem + "; its picture in " + std::to_string(density) +
+                                     "x/ is shown without being measured by it");
+    return {design.pixels.width * float(density), design.pixels.height * float(density)};
 }
 
 }  // namespace
@@ -77,11 +41,7 @@ Texture::Texture(std::string name, std::filesystem::path file, Packing packing, 
                  std::filesystem::path designFile)
     : name_(std::move(name)), picture_{.file = std::move(file), .density = density} {
     // Without a design's own to measure it by, the denser picture is the best there is.
-    Size meant;
-    if (density > 1 && !designFile.empty()) {
-        const Size design = sizeOfFile(designFile);
-        meant = {design.width * float(density), design.height * float(density)};
-    }
+    const Size meant = density > 1 && !designFile.empty() ? measureBy(designFile, density) : Size{};
     if (meant.width > 0) {
         Picture dense = std::move(picture_);
         dense.designFile = std::move(designFile);
@@ -103,7 +63,7 @@ std::optional<std::string> Texture::open(Picture& picture, Packing packing, Size
         if (meant.width <= 0 || pixels == meant) return std::nullopt;
         return "is " + describe(pixels) + " pixels instead of " + describe(meant);
     };
-    const Size pixels = sizeInHeader(contents);
+    const Size pixels = pngHeader(contents).pixels;
     picture.size = {pixels.width / density, pixels.height / density};
     if (packing == Packing::IfLarge && picture.size.width * picture.size.height > largeArea) {
         if (auto problem = unlessMeant(pixels)) return problem;
