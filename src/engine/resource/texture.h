@@ -42,8 +42,8 @@ public:
     std::size_t bytes() const { return picture_.bitmap ? picture_.bitmap->bytes() : 0; }
     /// Frees the pixels of a picture that came packed.
     void pack();
-    /// Takes over the file and pixels of the same picture at another density. Those who show this
-    /// texture then show the other pixels, without having to be told.
+    /// Takes over, whole, what the same picture at another density is read from and its pixels. Those
+    /// who show this texture then show the other pixels, without having to be told.
     void adopt(Texture&& other);
 
 private:
