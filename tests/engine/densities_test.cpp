@@ -2,6 +2,7 @@
 
 #include <sys/inotify.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include "engine/render/renderer.h"
 #include "stage.h"
@@ -10,6 +11,8 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::AllOf;
+using testing::StartsWith;
 
 /// Copies pictures at both densities, or at the design's only.
 void copyPictures(const fs::path& to, const std::vector<std::string>& names, bool denser = true) {
@@ -175,12 +178,14 @@ TEST_F(Densities, ADenserPictureThatIsDamagedOrOfTheWrongSizeGivesWayToTheDesign
             {"garbage",
              [](const std::string& dense, const std::string&) { return std::string(dense.size(), 'x'); }},
         };
+    // Loaded whole; preloaded to stay packed until it is painted; and preloaded at the design's density,
+    // then changed over while still packed.
+    enum class Way { Loaded, Preloaded, ChangedOver };
     for (const auto& [damage, make] : damages) {
-        // Loaded whole, and preloaded to stay packed until it is painted.
-        for (const bool preloaded : {false, true}) {
-            SCOPED_TRACE(std::string(damage) + (preloaded ? ", preloaded" : ""));
+        for (const Way way : {Way::Loaded, Way::Preloaded, Way::ChangedOver}) {
+            SCOPED_TRACE(std::string(damage) + ", way " + std::to_string(int(way)));
             const support::TempFolder folder;
-            const std::string name = preloaded ? "menubg.png" : "btn_exit.png";
+            const std::string name = way == Way::Loaded ? "btn_exit.png" : "menubg.png";
             copyPictures(folder.path(), {name});
             const fs::path dense = folder / "2x" / name;
             const std::string contents = make(*readFile(dense), *readFile(folder / name));
@@ -190,17 +195,22 @@ TEST_F(Densities, ADenserPictureThatIsDamagedOrOfTheWrongSizeGivesWayToTheDesign
             TextureCache design(folder.path(), mailbox);
             const TexturePtr expected = design.load(name);
             TextureCache cache(folder.path(), mailbox);
-            cache.setDensity(2);
+            if (way != Way::ChangedOver) cache.setDensity(2);
             TextureCache again(folder.path(), mailbox);
             again.setDensity(2);
             TexturePtr texture;
-            if (preloaded) {
+            if (way == Way::Loaded) {
+                texture = cache.load(name);
+            } else {
                 cache.preload(name, [&](const TexturePtr& loaded) { texture = loaded; });
                 settle(cache);
-            } else {
-                texture = cache.load(name);
             }
             ASSERT_TRUE(texture);
+            if (way == Way::ChangedOver) {
+                ASSERT_TRUE(texture->isPacked());
+                cache.setDensity(2);
+                settle(cache);
+            }
             EXPECT_EQ(texture->size(), expected->size());
             EXPECT_FALSE(texture->bitmap().pixels.empty());
             EXPECT_TRUE(texture->bitmap().pixels == expected->bitmap().pixels)
@@ -209,6 +219,68 @@ TEST_F(Densities, ADenserPictureThatIsDamagedOrOfTheWrongSizeGivesWayToTheDesign
             // Once, however often it is read.
             again.load(name)->bitmap();
             EXPECT_THAT(problems(), ElementsAre(HasSubstr(dense.string())));
+        }
+    }
+}
+
+/// A PNG file with some bytes of its header replaced and the header's checksum made right again, so
+/// that only the values are wrong.
+std::string withHeaderBytes(std::string png, std::size_t at, std::string_view bytes) {
+    png.replace(at, bytes.size(), bytes);
+    const auto checksum = std::uint32_t(crc32(0, reinterpret_cast<const Bytef*>(&png[12]), 17));
+    for (int i = 0; i < 4; ++i) png[29 + std::size_t(i)] = char(checksum >> (24 - 8 * i));
+    return png;
+}
+
+TEST_F(Densities, ADesignsPictureWhoseHeaderCannotBeTrustedIsNamedAndItsDenserPictureShown) {
+    const std::pair<const char*, std::function<std::string(const std::string&)>> damages[]{
+        // Its sizes read as 32 x 32.
+        {"garbage after the first 16 bytes",
+         [](const std::string& png) {
+             std::string damaged = png.substr(0, 16);
+             while (damaged.size() < png.size()) damaged += std::string("\0\0\0\x20", 4);
+             return damaged;
+         }},
+        {"a wrong checksum",
+         [](std::string png) { return png.replace(16, 4, std::string("\0\0\0\x20", 4)); }},
+        {"no signature", [](std::string png) { return png.replace(1, 3, "JPG"); }},
+        {"cut short", [](const std::string& png) { return png.substr(0, 30); }},
+        {"a width of 0",
+         [](const std::string& png) { return withHeaderBytes(png, 16, std::string(4, '\0')); }},
+        {"a bit depth of 7", [](const std::string& png) { return withHeaderBytes(png, 24, "\x07"); }},
+        {"a palette of 16 bits", [](const std::string& png) { return withHeaderBytes(png, 24, "\x10\x03"); }},
+    };
+    for (const auto& [damage, make] : damages) {
+        for (const bool preloaded : {false, true}) {
+            SCOPED_TRACE(std::string(damage) + (preloaded ? ", preloaded" : ""));
+            const support::TempFolder folder;
+            const std::string name = preloaded ? "menubg.png" : "btn_exit.png";
+            copyPictures(folder.path(), {name});
+            const fs::path design = folder / name;
+            const std::string contents = make(*readFile(design));
+            fs::remove(design);
+            writeFile(design, contents);
+            const auto denser = decodeImage(*readFile(folder / "2x" / name));
+            ASSERT_TRUE(denser);
+
+            for (int again = 0; again < 2; ++again) {
+                TextureCache cache(folder.path(), mailbox);
+                cache.setDensity(2);
+                TexturePtr texture;
+                if (preloaded) {
+                    cache.preload(name, [&](const TexturePtr& loaded) { texture = loaded; });
+                    settle(cache);
+                } else {
+                    texture = cache.load(name);
+                }
+                ASSERT_TRUE(texture);
+                EXPECT_EQ(texture->density(), 2);
+                EXPECT_EQ(texture->size(), (Size{denser->size().width / 2, denser->size().height / 2}));
+                EXPECT_TRUE(texture->bitmap().pixels == denser->pixels);
+            }
+            // Once, and of the file that is at fault.
+            EXPECT_THAT(problems(), ElementsAre(AllOf(StartsWith(design.string() + ": "),
+                                                      Not(HasSubstr((folder / "2x").string())))));
         }
     }
 }

@@ -1,12 +1,12 @@
 #include "engine/resource/texture.h"
 
 #include <algorithm>
-#include <fstream>
 #include <future>
 #include <thread>
 #include <utility>
 
 #include "engine/resource/file_utils.h"
+#include "engine/resource/image_header.h"
 #include "engine/service/log.h"
 
 namespace engine {
@@ -15,136 +15,103 @@ namespace {
 // Backgrounds, cards and panels lie above this many design pixels; buttons and badges below.
 constexpr float largeArea = 25'000;
 
-/// No size for anything but a PNG.
-Size sizeInHeader(std::string_view png) {
-    if (png.size() < 24 || png.substr(12, 4) != "IHDR") return {};
-    const auto numberAt = [png](std::size_t at) {
-        std::uint32_t number = 0;
-        for (const char byte : png.substr(at, 4)) number = number << 8 | std::uint8_t(byte);
-        return float(number);
-    };
-    const Size size{numberAt(16), numberAt(20)};
-    return std::max(size.width, size.height) <= longestPictureSide ? size : Size{};
-}
-
-/// The frame header follows the segments before it, each of which gives its length.
-Size sizeInJpegHeader(std::string_view jpeg) {
-    if (!jpeg.starts_with("\xFF\xD8")) return {};
-    const auto numberAt = [jpeg](std::size_t at) {
-        return float(unsigned(std::uint8_t(jpeg[at])) << 8 | std::uint8_t(jpeg[at + 1]));
-    };
-    for (std::size_t at = 2; at + 9 <= jpeg.size() && jpeg[at] == '\xFF';) {
-        const auto marker = std::uint8_t(jpeg[at + 1]);
-        // Bytes of 0xFF may pad the space before a marker.
-        if (marker == 0xFF) {
-            ++at;
-            continue;
-        }
-        // The frame headers, but for the tables that share their range of markers.
-        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC)
-            return {numberAt(at + 7), numberAt(at + 5)};
-        at += 2 + std::size_t(numberAt(at + 2));
-    }
-    return {};
-}
-
-/// The pixels that a PNG or JPEG file has, from its first bytes alone.
-Size sizeOfFile(const std::filesystem::path& file) {
-    // A JPEG may put segments as long as this before its frame header.
-    constexpr std::size_t head = 64 << 10;
-    std::string bytes(head, '\0');
-    std::ifstream in(file, std::ios::binary);
-    in.read(bytes.data(), head);
-    bytes.resize(std::size_t(in.gcount()));
-    const Size png = sizeInHeader(bytes);
-    return png.width > 0 ? png : sizeInJpegHeader(bytes);
-}
-
 std::string describe(Size pixels) {
     return std::to_string(int(pixels.width)) + " x " + std::to_string(int(pixels.height));
+}
+
+std::string givingWay(const std::string& problem) {
+    return problem + "; its picture at the design's density is shown instead";
+}
+
+/// The size in pixels that the design's own picture gives a denser one, or none if it cannot tell.
+Size measureBy(const std::filesystem::path& designFile, int density) {
+    const ImageHeader design = imageHeader(designFile);
+    if (!design.problem.empty())
+        log::problem(designFile, design.problem + "; its picture in " + std::to_string(density) +
+                                     "x/ is shown without being measured by it");
+    return {design.pixels.width * float(density), design.pixels.height * float(density)};
 }
 
 }  // namespace
 
 Texture::Texture(std::string name, Bitmap bitmap)
-    : name_(std::move(name)), size_(bitmap.size()), bitmap_(std::move(bitmap)) {}
+    : name_(std::move(name)), picture_{.size = bitmap.size(), .bitmap = std::move(bitmap)} {}
 
 Texture::Texture(std::string name, std::filesystem::path file, Packing packing, int density,
                  std::filesystem::path designFile)
-    : name_(std::move(name)), file_(std::move(file)), designFile_(std::move(designFile)), density_(density) {
-    if (density_ > 1 && !designFile_.empty()) {
-        // Without a design's own to measure it by, the denser picture is the best there is.
-        const Size design = sizeOfFile(designFile_);
-        const Size meant = {design.width * float(density_), design.height * float(density_)};
-        const auto problem = open(packing, meant);
-        if (!problem) return;
-        fallBack(*problem);
+    : name_(std::move(name)), picture_{.file = std::move(file), .density = density} {
+    // Without a design's own to measure it by, the denser picture is the best there is.
+    const Size meant = density > 1 && !designFile.empty() ? measureBy(designFile, density) : Size{};
+    if (meant.width > 0) {
+        Picture dense = std::move(picture_);
+        dense.designFile = std::move(designFile);
+        const auto problem = open(dense, packing, meant);
+        if (!problem) {
+            picture_ = std::move(dense);
+            return;
+        }
+        log::problem(dense.file, givingWay(*problem));
+        picture_ = {.file = std::move(dense.designFile)};
     }
-    if (const auto problem = open(packing, {})) log::problem(file_, *problem);
+    if (const auto problem = open(picture_, packing, {})) log::problem(picture_.file, *problem);
 }
 
-std::optional<std::string> Texture::open(Packing packing, Size meant) {
-    std::string contents = readFile(file_).value_or("");
-    bitmap_.reset();
-    packed_.clear();
+std::optional<std::string> Texture::open(Picture& picture, Packing packing, Size meant) {
+    std::string contents = readFile(picture.file).value_or("");
+    const float density = float(picture.density);
     const auto unlessMeant = [meant](Size pixels) -> std::optional<std::string> {
         if (meant.width <= 0 || pixels == meant) return std::nullopt;
         return "is " + describe(pixels) + " pixels instead of " + describe(meant);
     };
-    const Size pixels = sizeInHeader(contents);
-    size_ = {pixels.width / float(density_), pixels.height / float(density_)};
-    if (packing == Packing::IfLarge && size_.width * size_.height > largeArea) {
+    const Size pixels = pngHeader(contents).pixels;
+    picture.size = {pixels.width / density, pixels.height / density};
+    if (packing == Packing::IfLarge && picture.size.width * picture.size.height > largeArea) {
         if (auto problem = unlessMeant(pixels)) return problem;
-        packed_ = std::move(contents);
+        picture.packed = std::move(contents);
         return std::nullopt;
     }
     auto bitmap = decodeImage(contents);
-    bitmap_ = Bitmap{};
-    size_ = {};
+    picture.bitmap = Bitmap{};
+    picture.size = {};
     if (!bitmap) return "cannot be read as a picture";
     if (auto problem = unlessMeant(bitmap->size())) return problem;
-    size_ = {float(bitmap->width) / float(density_), float(bitmap->height) / float(density_)};
-    bitmap_ = std::move(bitmap);
+    picture.size = {float(bitmap->width) / density, float(bitmap->height) / density};
+    picture.bitmap = std::move(bitmap);
     return std::nullopt;
 }
 
-void Texture::fallBack(const std::string& problem) const {
-    log::problem(file_, problem + "; its picture at the design's density is shown instead");
-    file_ = std::exchange(designFile_, {});
-    density_ = 1;
+std::optional<Bitmap> Texture::unpack(const Picture& picture) {
+    auto decoded = decodeImage(picture.packed);
+    // Frames were cut by the header's size, and must never reach beyond the pixels.
+    const Size pixels{picture.size.width * float(picture.density),
+                      picture.size.height * float(picture.density)};
+    return decoded && decoded->size() == pixels ? std::move(decoded) : std::nullopt;
 }
 
 const Bitmap& Texture::bitmap() const {
-    if (bitmap_) return *bitmap_;
-    const auto unpacked = [this]() -> std::optional<Bitmap> {
-        auto decoded = decodeImage(packed_);
-        // Frames were cut by the header's size, and must never reach beyond the pixels.
-        const Size pixels{size_.width * float(density_), size_.height * float(density_)};
-        return decoded && decoded->size() == pixels ? std::move(decoded) : std::nullopt;
-    };
-    bitmap_ = unpacked();
-    if (!bitmap_ && !designFile_.empty()) {
-        fallBack("cannot be read as a picture");
-        packed_ = readFile(file_).value_or("");
-        bitmap_ = unpacked();
+    if (picture_.bitmap) return *picture_.bitmap;
+    picture_.bitmap = unpack(picture_);
+    if (!picture_.bitmap && !picture_.designFile.empty()) {
+        log::problem(picture_.file, givingWay("cannot be read as a picture"));
+        // Of the size that the denser one gave, which frames have been cut by already.
+        picture_ = {.file = picture_.designFile,
+                    .size = picture_.size,
+                    .packed = readFile(picture_.designFile).value_or("")};
+        picture_.bitmap = unpack(picture_);
     }
-    if (!bitmap_) {
-        log::problem(file_, "cannot be read as a picture");
-        bitmap_ = Bitmap{};
+    if (!picture_.bitmap) {
+        log::problem(picture_.file, "cannot be read as a picture");
+        picture_.bitmap = Bitmap{};
     }
-    return *bitmap_;
+    return *picture_.bitmap;
 }
 
 void Texture::pack() {
-    if (!packed_.empty()) bitmap_.reset();
+    if (!picture_.packed.empty()) picture_.bitmap.reset();
 }
 
 void Texture::adopt(Texture&& other) {
-    file_ = std::move(other.file_);
-    packed_ = std::move(other.packed_);
-    size_ = other.size_;
-    density_ = other.density_;
-    bitmap_ = std::move(other.bitmap_);
+    picture_ = std::move(other.picture_);
 }
 
 void unpackTogether(const std::vector<const Texture*>& textures) {

@@ -30,37 +30,47 @@ public:
 
     const std::string& name() const { return name_; }
     /// In design pixels.
-    Size size() const { return size_; }
+    Size size() const { return picture_.size; }
     /// Pixels of the bitmap to a design pixel.
-    int density() const { return density_; }
+    int density() const { return picture_.density; }
     /// Empty when the file is missing or damaged. It is `density()` times `size()` large.
     const Bitmap& bitmap() const;
     /// Whether `bitmap()` would have to decode the picture first.
-    bool isPacked() const { return !bitmap_; }
+    bool isPacked() const { return !picture_.bitmap; }
 
     /// What the pixels take up at the moment.
-    std::size_t bytes() const { return bitmap_ ? bitmap_->bytes() : 0; }
+    std::size_t bytes() const { return picture_.bitmap ? picture_.bitmap->bytes() : 0; }
     /// Frees the pixels of a picture that came packed.
     void pack();
-    /// Takes over the file and pixels of the same picture at another density. Those who show this
-    /// texture then show the other pixels, without having to be told.
+    /// Takes over, whole, what the same picture at another density is read from and its pixels. Those
+    /// who show this texture then show the other pixels, without having to be told.
     void adopt(Texture&& other);
 
 private:
-    /// Takes in the file; what is wrong with it, or nothing. `meant` is the size its pixels must have,
-    /// if any.
-    std::optional<std::string> open(Packing packing, Size meant);
-    /// Gives up the denser file for the design's own.
-    void fallBack(const std::string& problem) const;
+    /// What the picture is read from, and what has come of that so far. A changeover or a fallback
+    /// replaces it whole, so that nothing of one file is left beside another.
+    struct Picture {
+        std::filesystem::path file;
+        /// The picture at the design's density, while `file` is a denser one that may turn out to be
+        /// damaged only when it is unpacked.
+        std::filesystem::path designFile;
+        /// In design pixels.
+        Size size;
+        int density = 1;
+        /// The file's contents, kept while the picture may have to be decoded again.
+        std::string packed;
+        std::optional<Bitmap> bitmap;
+    };
+
+    /// Takes in `picture.file`; what is wrong with it, or nothing. `meant` is the size its pixels must
+    /// have, if any.
+    static std::optional<std::string> open(Picture& picture, Packing packing, Size meant);
+    /// The pixels of a packed picture, if they are as large as its header said.
+    static std::optional<Bitmap> unpack(const Picture& picture);
 
     std::string name_;
-    // A packed picture may turn out to be damaged only when it is unpacked, and then falls back.
-    mutable std::filesystem::path file_;
-    mutable std::filesystem::path designFile_;
-    mutable std::string packed_;
-    Size size_;
-    mutable int density_ = 1;
-    mutable std::optional<Bitmap> bitmap_;
+    // Unpacking, and the fallback that it may lead to, change what a texture holds but not its size.
+    mutable Picture picture_;
 };
 
 using TexturePtr = std::shared_ptr<const Texture>;
