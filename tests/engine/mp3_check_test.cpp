@@ -1,3 +1,4 @@
+#include <random>
 #include <string>
 
 #include <gmock/gmock.h>
@@ -16,12 +17,12 @@ using testing::IsNull;
 /// Sounds made for a test by the encoders that the assets are baked with, in a folder of their own.
 class Encoded {
 public:
-    /// Half a second of a chord in `channels` channels at `rate`, encoded by the command that `encoder`
+    /// Some seconds of a chord in `channels` channels at `rate`, encoded by the command that `encoder`
     /// begins, which is given the WAV file and the name of what it is to write.
     std::string make(const std::string& name, support::Process::Words encoder, int channels = 2,
-                     int rate = 44100) {
+                     int rate = 44100, const std::string& seconds = "0.5") {
         const auto wave = folder_ / (name + ".wav");
-        run({"sox", "-n", "-r", std::to_string(rate), "-c", std::to_string(channels), wave, "synth", "0.5",
+        run({"sox", "-n", "-r", std::to_string(rate), "-c", std::to_string(channels), wave, "synth", seconds,
              "sine", "440", "sine", "660"});
         encoder.insert(encoder.end(), {wave, folder_ / name});
         run(encoder);
@@ -45,9 +46,18 @@ private:
 const support::Process::Words lame{"lame", "--quiet"};
 const support::Process::Words layer2{"twolame", "--quiet"};
 const support::Process::Words layer2FreeFormat{"twolame", "--quiet", "--freeformat", "-b", "200", "-m", "j"};
+const support::Process::Words layer3FreeFormat{"lame", "--quiet", "--freeformat", "-b", "320"};
 
 std::string baked(const std::string& name) {
     return *readFile(support::bakedAssets() / name);
+}
+
+/// Bytes that no encoder made, the same at every run.
+std::string noise(std::size_t size, unsigned seed) {
+    std::mt19937 random(seed);
+    std::string bytes(size, '\0');
+    for (char& byte : bytes) byte = char(random());
+    return bytes;
 }
 
 std::size_t samplesOf(const Mp3Check& check) {
@@ -65,6 +75,10 @@ TEST(Mp3Check, PlaysWhatIsWholeWhateverFollowsItsLastFrame) {
         {baked("bgmusic_menu.mp3") + zeros, baked("bgmusic_menu.mp3")},
         {layer2Stereo + zeros, layer2Stereo},
         {baked("ef_win.mp3") + tagAtEnd, baked("ef_win.mp3")},
+        {baked("ef_btn.mp3") + noise(3000, 1), baked("ef_btn.mp3")},
+        {baked("ef_win.mp3") + noise(20'000, 2), baked("ef_win.mp3")},
+        {baked("bgmusic_menu.mp3") + noise(200'000, 3), baked("bgmusic_menu.mp3")},
+        {layer2Stereo + noise(5000, 4), layer2Stereo},
     };
     int row = 0;
     for (const auto& [file, plain] : cases) {
@@ -84,8 +98,7 @@ TEST(Mp3Check, PlaysAStreamWhoseChannelsChangeOrWhoseFramesStateNoBitRate) {
     const std::string stereoMp3 = encoded.make("stereo.mp3", lame);
     const std::string monoLayer2 = encoded.make("mono.mp2", layer2, 1);
     const std::string stereoLayer2 = encoded.make("stereo.mp2", layer2);
-    // Its frames switch between joint and separate stereo, as such an encoder makes them.
-    const std::string freeFormat = encoded.make("free.mp2", layer2FreeFormat);
+    const std::string freeFormat = encoded.make("free.mp3", layer3FreeFormat);
     const auto samples = [&](const std::string& part) {
         return samplesOf(checkMp3(encoded.write("part", part)));
     };
@@ -95,7 +108,7 @@ TEST(Mp3Check, PlaysAStreamWhoseChannelsChangeOrWhoseFramesStateNoBitRate) {
         {monoMp3 + stereoMp3, samples(monoMp3) + samples(stereoMp3)},
         {monoLayer2 + stereoLayer2, samples(monoLayer2) + samples(stereoLayer2)},
         {stereoLayer2 + monoLayer2, samples(monoLayer2) + samples(stereoLayer2)},
-        {freeFormat, samples(stereoLayer2)},
+        {freeFormat, samples(stereoMp3)},
     };
     int row = 0;
     for (const auto& [file, expected] : cases) {
@@ -127,6 +140,8 @@ TEST(Mp3Check, SaysWhatIsWrongWithADamagedStream) {
          "loses track of its frames midway"},
         {win.substr(0, win.size() / 2) + std::string(2000, '\0'), "fewer samples than its header states"},
         {encoded.make("faster.mp3", lame) + slower, "changes its sample rate midway"},
+        // Its frames switch between joint and separate stereo, as such an encoder makes them.
+        {encoded.make("free.mp2", layer2FreeFormat), "states no bit rate"},
     };
     int row = 0;
     for (const auto& [file, damage] : cases) {
@@ -135,6 +150,28 @@ TEST(Mp3Check, SaysWhatIsWrongWithADamagedStream) {
         EXPECT_FALSE(check.isPlayable()) << row;
         EXPECT_THAT(check.damage ? check.damage : "", HasSubstr(damage)) << row;
         ++row;
+    }
+}
+
+TEST(Mp3Check, PlaysAStreamOfOneFrame) {
+    Encoded encoded;
+    const std::string layer3 =
+        encoded.make("short.mp3", {"lame", "--quiet", "-t", "-b", "128"}, 2, 44100, "0.001");
+    // At this bit rate and sample rate a frame has 417 bytes, and one more where its header says so.
+    const std::size_t firstFrame = 417 + ((std::uint8_t(layer3.at(2)) >> 1) & 1);
+    ASSERT_GT(layer3.size(), firstFrame);
+    for (const std::string& file :
+         {layer3.substr(0, firstFrame), encoded.make("short.mp2", layer2, 2, 44100, "0.001")}) {
+        Mp3Check check;
+        const std::string wave = decodeMp3(encoded.write("sound.mp3", file), check);
+        EXPECT_THAT(check.damage, IsNull()) << file.size();
+        EXPECT_EQ(samplesOf(check), 1152u) << file.size();
+        // And so does the stream that plays it.
+        const auto stream = Mp3Stream::open(encoded.write("sound.mp3", file), check);
+        ASSERT_NE(stream, nullptr);
+        std::string all(wave.size() + 100, '\0');
+        all.resize(stream->read(all.data(), all.size()));
+        EXPECT_TRUE(all == wave) << file.size();
     }
 }
 

@@ -17,17 +17,21 @@ constexpr const char* cutInFrame = "is cut short inside a frame, so it is not pl
 constexpr const char* fewerSamples = "holds fewer samples than its header states, so it is not played";
 constexpr const char* rateChanges = "changes its sample rate midway, so it is not played";
 constexpr const char* unfinished = "cannot be decoded to its end, so it is not played";
+constexpr const char* noBitRate =
+    "states no bit rate, without which its Layer II frames cannot be decoded right, so it is not played";
 
 using Handle = Mp3Stream::Handle;
 
-/// The file, open to be decoded quietly into 16-bit samples in two channels; null if it cannot be opened.
-Handle openQuietly(const std::filesystem::path& file, long freeFrameBody) {
+/// The file, open to be decoded quietly into 16-bit samples in two channels, as an earlier read found that
+/// it is to be read; null if it cannot be opened.
+Handle openQuietly(const std::filesystem::path& file, const Mp3Check& found) {
     Handle handle(mpg123_new(nullptr, nullptr), mpg123_delete);
     if (!handle) return handle;
     mpg123_handle* const mh = handle.get();
     // Quiet, and with no search for the next frame after nonsense, which would skip over it unnoticed.
     mpg123_param2(mh, MPG123_ADD_FLAGS, MPG123_QUIET | MPG123_NO_RESYNC | MPG123_FORCE_STEREO, 0);
-    if (freeFrameBody > 0) mpg123_param2(mh, MPG123_FREEFORMAT_SIZE, freeFrameBody, 0);
+    if (found.freeFrameBody > 0) mpg123_param2(mh, MPG123_FREEFORMAT_SIZE, found.freeFrameBody, 0);
+    if (found.singleFrame) mpg123_param2(mh, MPG123_ADD_FLAGS, MPG123_NO_READAHEAD, 0);
     const long* rates = nullptr;
     std::size_t rateCount = 0;
     mpg123_rates(&rates, &rateCount);
@@ -58,18 +62,30 @@ bool beginsFrame(const std::filesystem::path& file, off_t at) {
 }
 
 /// Whether more frames follow the nonsense at which the decoder stopped. Searching for them is allowed
-/// now, however far away they are; what they hold is dropped.
+/// now, however far away they are; what they hold is dropped. Bytes that no encoder made hold a frame header
+/// here and there by chance, but only frames of a stream follow one another without a gap.
 bool framesFollow(mpg123_handle* mh) {
     mpg123_param2(mh, MPG123_REMOVE_FLAGS, MPG123_NO_RESYNC, 0);
     mpg123_param2(mh, MPG123_RESYNC_LIMIT, -1, 0);
-    std::string scratch(64 << 10, '\0');
-    std::size_t done = 0;
-    int result = MPG123_OK;
-    while (result == MPG123_OK || result == MPG123_NEW_FORMAT) {
-        result = mpg123_read(mh, scratch.data(), scratch.size(), &done);
-        if (done > 0) return true;
+    off_t endOfFrame = -1;
+    for (;;) {
+        off_t frame = 0;
+        unsigned char* samples = nullptr;
+        std::size_t bytes = 0;
+        const int result = mpg123_decode_frame(mh, &frame, &samples, &bytes);
+        if (result == MPG123_NEW_FORMAT) continue;
+        if (result != MPG123_OK) return result != MPG123_DONE;
+        if (mpg123_framepos(mh) == endOfFrame) return true;
+        endOfFrame = endOfLastFrame(mh);
     }
-    return result != MPG123_DONE;
+}
+
+/// Whether the frames are of the second layer and state no bit rate. Such frames are read by tables that
+/// their bit rate chooses, and the decoder, which cannot tell which, reads every one of them wrong.
+bool isFreeLayer2(mpg123_handle* mh) {
+    mpg123_frameinfo frame{};
+    mpg123_info(mh, &frame);
+    return frame.layer == 2 && frame.bitrate == 0 && frame.framesize > 0;
 }
 
 /// Decodes the open file to its end. The samples are kept behind what `kept` holds, unless it is null.
@@ -78,6 +94,10 @@ Mp3Check decodeToEnd(const std::filesystem::path& file, mpg123_handle* mh, std::
     Mp3Check check;
     int encoding = 0;
     int result = mpg123_getformat(mh, &check.rate, &check.channels, &encoding);
+    if (isFreeLayer2(mh)) {
+        check.damage = noBitRate;
+        return check;
+    }
     // The encoder's tag, where there is one, states how many samples the file holds; once read through,
     // the decoder would give those that it found instead.
     long encoderDelay = -1;
@@ -123,21 +143,32 @@ Mp3Check decodeToEnd(const std::filesystem::path& file, mpg123_handle* mh, std::
     return check;
 }
 
-/// Opens the file and decodes it to its end, with `freeFrameBody` as the length of its frames where not 0.
-Mp3Check readThrough(const std::filesystem::path& file, long freeFrameBody, std::string* kept) {
-    const Handle handle = openQuietly(file, freeFrameBody);
-    return handle ? decodeToEnd(file, handle.get(), kept) : Mp3Check{};
+/// Opens the file as `how` says and decodes it to its end.
+Mp3Check readThrough(const std::filesystem::path& file, const Mp3Check& how, std::string* kept) {
+    const Handle handle = openQuietly(file, how);
+    if (!handle) return {};
+    Mp3Check check = decodeToEnd(file, handle.get(), kept);
+    check.freeFrameBody = how.freeFrameBody > 0 ? how.freeFrameBody : check.freeFrameBody;
+    check.singleFrame = how.singleFrame;
+    // Read so, a file of many frames would be trusted on its first frame alone.
+    if (how.singleFrame && mpg123_tellframe(handle.get()) != 1) return {};
+    return check;
 }
 
 /// Reads the file through, a second time with the length of its frames where the first read found that
-/// the decoder cannot measure them.
+/// the decoder cannot measure them, or with its first frame trusted where it found nothing.
 Mp3Check readThrough(const std::filesystem::path& file, std::string* kept) {
     const std::size_t before = kept ? kept->size() : 0;
-    Mp3Check check = readThrough(file, 0, kept);
-    if (const long freeFrameBody = check.freeFrameBody; check.bytes == 0 && freeFrameBody > 0) {
+    Mp3Check check = readThrough(file, Mp3Check{}, kept);
+    if (check.bytes == 0 && check.freeFrameBody > 0) {
         if (kept) kept->resize(before);
-        check = readThrough(file, freeFrameBody, kept);
-        check.freeFrameBody = freeFrameBody;
+        check = readThrough(file, check, kept);
+    }
+    // The decoder trusts a first frame only once it has found a second one behind it.
+    if (check.bytes == 0 && !check.damage) {
+        const Mp3Check single = readThrough(file, {.singleFrame = true}, kept);
+        if (single.isPlayable()) return single;
+        if (kept) kept->resize(before);
     }
     return check;
 }
@@ -212,7 +243,7 @@ std::string decodeMp3(const std::filesystem::path& file, Mp3Check& check) {
 }
 
 std::unique_ptr<Mp3Stream> Mp3Stream::open(const std::filesystem::path& file, const Mp3Check& check) {
-    Handle handle = check.isPlayable() ? openQuietly(file, check.freeFrameBody) : Handle(nullptr, nullptr);
+    Handle handle = check.isPlayable() ? openQuietly(file, check) : Handle(nullptr, nullptr);
     if (!handle) return nullptr;
     return std::make_unique<Mp3Stream>(std::move(handle), check);
 }

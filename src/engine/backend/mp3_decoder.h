@@ -25,6 +25,9 @@ struct Mp3Check {
     /// The bytes of each frame behind its header, for a stream that states no bit rate and whose frames
     /// the decoder cannot measure by itself; 0 for the decoder to find.
     long freeFrameBody = 0;
+    /// For a file of one frame, which the decoder takes for a stream only where it is told not to look for
+    /// a second frame that bears out the first.
+    bool singleFrame = false;
 
     bool isPlayable() const { return !damage && bytes > 0; }
 };

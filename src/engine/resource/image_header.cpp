@@ -15,8 +15,6 @@ constexpr std::string_view pngSignature = "\x89PNG\r\n\x1A\n";
 constexpr std::string_view jpegStart = "\xFF\xD8";
 // The signature, then the header chunk: its length, its type, 13 bytes of values and their checksum.
 constexpr std::size_t pngHeaderBytes = 33;
-// A JPEG may put segments as long as this before its frame header.
-constexpr std::size_t jpegHeaderBytes = 64 << 10;
 
 std::uint32_t bigEndianAt(std::string_view bytes, std::size_t at, std::size_t length = 4) {
     std::uint32_t number = 0;
@@ -47,21 +45,36 @@ ImageHeader measured(std::uint32_t width, std::uint32_t height) {
             "has a header that gives " + std::to_string(width) + " x " + std::to_string(height) + " pixels"};
 }
 
-/// The frame header follows the segments before it, each of which gives its length.
-ImageHeader jpegHeader(std::string_view jpeg) {
-    for (std::size_t at = 2; at + 9 <= jpeg.size() && jpeg[at] == '\xFF';) {
-        const auto marker = std::uint8_t(jpeg[at + 1]);
+bool isFrameHeader(std::uint8_t marker) {
+    // The tables that share the range of markers are no frame headers.
+    return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+}
+
+/// The frame header follows the segments before it, each of which gives its length: they are stepped over,
+/// however long they are, and not read.
+ImageHeader jpegHeader(std::istream& in) {
+    // A marker, the length of its segment, and in a frame header the depth, the height and the width.
+    std::string segment(9, '\0');
+    for (std::streamoff at = std::streamoff(jpegStart.size());;) {
+        // Also after the end of the file, which a read before may have reached.
+        in.clear();
+        in.seekg(at);
+        in.read(segment.data(), std::streamsize(segment.size()));
+        const auto got = std::size_t(in.gcount());
+        if (got < 4) return {{}, "ends before its frame header"};
+        if (segment[0] != '\xFF') return {{}, "has no frame header"};
+        const auto marker = std::uint8_t(segment[1]);
         // Bytes of 0xFF may pad the space before a marker.
         if (marker == 0xFF) {
             ++at;
             continue;
         }
-        // The frame headers, but for the tables that share their range of markers.
-        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC)
-            return measured(bigEndianAt(jpeg, at + 7, 2), bigEndianAt(jpeg, at + 5, 2));
-        at += 2 + bigEndianAt(jpeg, at + 2, 2);
+        if (isFrameHeader(marker)) {
+            if (got < segment.size()) return {{}, "ends within its frame header"};
+            return measured(bigEndianAt(segment, 7, 2), bigEndianAt(segment, 5, 2));
+        }
+        at += 2 + std::streamoff(bigEndianAt(segment, 2, 2));
     }
-    return {{}, "has no frame header in its first " + std::to_string(jpegHeaderBytes >> 10) + " KiB"};
 }
 
 }  // namespace
@@ -89,12 +102,7 @@ ImageHeader imageHeader(const std::filesystem::path& file) {
     std::string head(pngHeaderBytes, '\0');
     in.read(head.data(), std::streamsize(head.size()));
     head.resize(std::size_t(in.gcount()));
-    if (!head.starts_with(jpegStart)) return pngHeader(head);
-    const std::size_t start = head.size();
-    head.resize(jpegHeaderBytes);
-    in.read(&head[start], std::streamsize(head.size() - start));
-    head.resize(start + std::size_t(in.gcount()));
-    return jpegHeader(head);
+    return head.starts_with(jpegStart) ? jpegHeader(in) : pngHeader(head);
 }
 
 }  // namespace engine
