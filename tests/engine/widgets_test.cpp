@@ -1,7 +1,10 @@
+#include <glib.h>
+
 #include "engine/widget/button.h"
 #include "engine/widget/edit_box.h"
 #include "engine/widget/list_view.h"
 #include "stage.h"
+#include "support/desktop_input.h"
 
 namespace engine {
 namespace {
@@ -141,6 +144,36 @@ TEST_F(EditBoxes, ShowTheCompositionUntilTheInputMethodSettles) {
     box.setEnabled(false);
     wait(0.025s);
     EXPECT_FALSE(platform.caret);
+}
+
+TEST_F(EditBoxes, ShortcutsGoByTheLatinKeyAndTypeNoLetter) {
+    EditBox& box = addBox(100, false);
+    support::DesktopInput desktop(layer());
+    desktop.click({240, 400});
+    platform.clipboard = "贴";
+    const auto press = [&](const char* letter, SDL_Scancode place, Uint16 modifiers) {
+        desktop.key(SDL_Keycode(g_utf8_get_char(letter)), place, modifiers, letter);
+    };
+    // What each layout gives for the keys A, C, V and Z.
+    for (const auto& letters :
+         {std::array{"ф", "с", "м", "я"}, std::array{"ش", "ؤ", "ر", "ئ"}, std::array{"ש", "ב", "ה", "ז"}}) {
+        box.setText("");
+        for (const auto modifier : {KMOD_LCTRL, KMOD_RCTRL}) {
+            press(letters[0], SDL_SCANCODE_A, modifier);
+            press(letters[1], SDL_SCANCODE_C, modifier);
+            press(letters[2], SDL_SCANCODE_V, Uint16(modifier | KMOD_SHIFT));
+            press(letters[3], SDL_SCANCODE_Z, modifier);
+        }
+        EXPECT_EQ(box.text(), "贴贴") << letters[2];
+        press(letters[2], SDL_SCANCODE_V, KMOD_NONE);
+        EXPECT_EQ(box.text(), std::string("贴贴") + letters[2]) << "without Ctrl the letter is typed";
+    }
+
+    // A Latin layout is read by its letters, wherever they lie.
+    box.setText("");
+    desktop.key(SDLK_v, SDL_SCANCODE_PERIOD, KMOD_LCTRL);
+    desktop.key(SDLK_PERIOD, SDL_SCANCODE_V, KMOD_LCTRL);
+    EXPECT_EQ(box.text(), "贴");
 }
 
 TEST_F(EditBoxes, ScrollToKeepTheCaretInView) {
