@@ -176,6 +176,35 @@ TEST_F(EditBoxes, ShortcutsGoByTheLatinKeyAndTypeNoLetter) {
     EXPECT_EQ(box.text(), "贴");
 }
 
+TEST_F(EditBoxes, StepOverAndKeepWholeCharactersAsTheyAreSeen) {
+    const std::string flag = "\U0001F1E8\U0001F1F3";
+    const std::string accented = "e\u0301";
+    const std::string family = "\U0001F468\u200D\U0001F469\u200D\U0001F467";
+    EditBox& box = addBox(100, false);
+    EditBox& small = addBox(3, false);
+    small.setPosition({240, 600});
+    tap({50, 50});
+    // The small box has room for three code points.
+    for (const auto& [character, fitting] : {std::pair{flag, flag}, {accented, accented}, {family, ""}}) {
+        box.setText(character + character);
+        key(Key::Left);
+        type("|");
+        EXPECT_EQ(box.text(), character + "|" + character);
+        key(Key::Right);
+        key(Key::Backspace);
+        key(Key::Home);
+        key(Key::Right);
+        key(Key::Delete);
+        EXPECT_EQ(box.text(), character);
+        key(Key::Left);
+        key(Key::Delete);
+        EXPECT_EQ(box.text(), "");
+
+        small.setText(character + character);
+        EXPECT_EQ(small.text(), fitting);
+    }
+}
+
 TEST_F(EditBoxes, ScrollToKeepTheCaretInView) {
     for (const bool multiLine : {false, true}) {
         EditBox& box = addBox(500, multiLine);

@@ -1,4 +1,6 @@
 #include "centre_test.h"
+#include "engine/resource/utf8.h"
+#include "usercentre/kept_texts.h"
 
 namespace usercentre {
 namespace {
@@ -90,6 +92,26 @@ TEST_F(Forms, TheBoxEditsWholeCharactersAndCleansWhatIsPasted) {
     key(Key::Home);
     key(Key::Paste);
     EXPECT_EQ(box().text(), repeated("长", 493) + "二\n三甲\n乙\uFFFD");
+}
+
+TEST_F(Forms, TheLastPlacesTakeAWholeCharacterOrNone) {
+    for (const std::string character :
+         {"\U0001F1E8\U0001F1F3", "e\u0301", "\U0001F468\u200D\U0001F469\u200D\U0001F467"}) {
+        // The limit counts code points: there is room for the character, or for all of it but one.
+        const std::size_t size = engine::utf8::length(character);
+        for (const std::size_t room : {size, size - 1}) {
+            open(feedbackForm.create());
+            const std::string written = repeated("字", int(longestText - room));
+            write(written);
+            platform.clipboard = character + character;
+            key(Key::Paste);
+            tapSubmit(feedbackForm);
+            // Compared after the part that was written, since a failure would print the whole text.
+            const std::string kept = this->kept("user_comment");
+            EXPECT_TRUE(kept.starts_with(written));
+            EXPECT_EQ(kept.substr(written.size()), room == size ? character : "") << room;
+        }
+    }
 }
 
 TEST_F(Forms, ACompositionIsShownButIsNoTextYet) {

@@ -1,5 +1,6 @@
 #include "engine/widget/edit_box.h"
 
+#include "engine/render/characters.h"
 #include "engine/render/draw_list.h"
 #include "engine/resource/utf8.h"
 #include "engine/service/platform.h"
@@ -35,7 +36,7 @@ std::string EditBox::admissible(const std::string& text, std::size_t room) const
     std::erase_if(clean, [this](unsigned char byte) {
         return byte < ' ' && byte != '\t' && !(byte == '\n' && style_.multiLine);
     });
-    return std::string(utf8::firstCharacters(clean, room));
+    return std::string(characters::first(clean, room));
 }
 
 void EditBox::setText(const std::string& text) {
@@ -102,17 +103,17 @@ void EditBox::onKey(Key key) {
     const Rect caret = block_->caretAt(caret_);
     switch (key) {
         case Key::Backspace:
-            return replace(utf8::previous(text_, caret_), caret_, "");
+            return replace(characters::previous(text_, caret_), caret_, "");
         case Key::Delete:
-            return replace(caret_, utf8::next(text_, caret_), "");
+            return replace(caret_, characters::next(text_, caret_), "");
         case Key::Enter:
             return insert("\n");
         case Key::Paste:
             return insert(platform().clipboardText());
         case Key::Left:
-            return moveCaret(utf8::previous(text_, caret_));
+            return moveCaret(characters::previous(text_, caret_));
         case Key::Right:
-            return moveCaret(utf8::next(text_, caret_));
+            return moveCaret(characters::next(text_, caret_));
         case Key::Up:
             return moveCaret(block_->placeAt(caret.centre() - Vec2{0, caret.height}));
         case Key::Down:

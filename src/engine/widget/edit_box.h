@@ -19,7 +19,7 @@ public:
         std::string placeholder;
         float placeholderSize = 24;
         Color placeholderColor{166, 166, 166};
-        /// In characters.
+        /// In code points, and cut only where a whole character ends.
         std::size_t maxLength = 100;
         bool multiLine = false;
     };
@@ -47,7 +47,7 @@ protected:
     void draw(const Pen& pen) const override;
 
 private:
-    /// The text as it may stand in the box, in no more than `room` characters.
+    /// The text as it may stand in the box, in no more than `room` code points.
     std::string admissible(const std::string& text, std::size_t room) const;
     void replace(std::size_t from, std::size_t to, const std::string& text);
     void layOut();
