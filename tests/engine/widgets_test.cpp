@@ -205,6 +205,21 @@ TEST_F(EditBoxes, StepOverAndKeepWholeCharactersAsTheyAreSeen) {
     }
 }
 
+TEST_F(EditBoxes, TakeLineBreaksOnlyWhenTheyHaveManyLines) {
+    const std::string pasted = "a\u2028b\u2029c\u0085d\re\r\nf\ng\r";
+    for (const auto& [multiLine, kept] :
+         {std::pair{false, "abcdefg"}, {true, "a\u2028b\u2029c\u0085d\ne\nf\ng\n"}}) {
+        EditBox& box = addBox(100, multiLine);
+        tap({50, 50});
+        platform.clipboard = pasted;
+        key(Key::Paste);
+        EXPECT_EQ(box.text(), kept);
+        box.setText(pasted);
+        EXPECT_EQ(box.text(), kept) << "set from code";
+        box.removeFromParent();
+    }
+}
+
 TEST_F(EditBoxes, ScrollToKeepTheCaretInView) {
     for (const bool multiLine : {false, true}) {
         EditBox& box = addBox(500, multiLine);

@@ -11,6 +11,13 @@ namespace {
 constexpr float padding = 14;
 constexpr float caretWidth = 2;
 
+void replaceAll(std::string& text, std::string_view from, std::string_view to) {
+    for (std::size_t place = text.find(from); place != std::string::npos; place = text.find(from, place)) {
+        text.replace(place, from.size(), to);
+        place += to.size();
+    }
+}
+
 }  // namespace
 
 EditBox::EditBox(Style style) : style_(std::move(style)), background_(SpriteFrame::whole(style_.background)) {
@@ -33,9 +40,13 @@ Transform EditBox::fromBlock() const {
 
 std::string EditBox::admissible(const std::string& text, std::size_t room) const {
     std::string clean = utf8::repaired(text);
-    std::erase_if(clean, [this](unsigned char byte) {
-        return byte < ' ' && byte != '\t' && !(byte == '\n' && style_.multiLine);
-    });
+    // What another system ends a line with ends one here too.
+    replaceAll(clean, "\r\n", "\n");
+    replaceAll(clean, "\r", "\n");
+    if (!style_.multiLine) {
+        for (const char* lineBreak : {"\n", "\u2028", "\u2029", "\u0085"}) replaceAll(clean, lineBreak, "");
+    }
+    std::erase_if(clean, [](unsigned char byte) { return byte < ' ' && byte != '\t' && byte != '\n'; });
     return std::string(characters::first(clean, room));
 }
 
