@@ -1,5 +1,6 @@
 #include "centre_test.h"
 #include "engine/resource/utf8.h"
+#include "support/desktop_input.h"
 #include "usercentre/kept_texts.h"
 
 namespace usercentre {
@@ -114,16 +115,35 @@ TEST_F(Forms, TheLastPlacesTakeAWholeCharacterOrNone) {
     }
 }
 
-TEST_F(Forms, ACompositionIsShownButIsNoTextYet) {
+TEST_F(Forms, ACompositionIsShownAndTheKeysAreTheInputMethods) {
     open(feedbackForm.create());
     write("你");
     layer().input.textComposed("hao");
     key(Key::Backspace);
     EXPECT_TRUE(showsText("你hao"));
+    EXPECT_EQ(box().text(), "你");
     type("好");
-    layer().input.textComposed("ma");
-    tapSubmit(feedbackForm);
-    EXPECT_EQ(kept("user_comment"), "你好");
+    EXPECT_EQ(box().text(), "你好");
+}
+
+TEST_F(Forms, WhatTheBoxShowsIsKeptWhenTheSubmitButtonIsTapped) {
+    support::DesktopInput desktop(layer());
+    // Bopomofo shows characters before they are chosen; Korean, the syllable that it is building.
+    for (const auto& [chosen, composed] : {std::pair{"你好", "你好"}, {"안 녕", "한"}}) {
+        open(feedbackForm.create());
+        desktop.click(box().position());
+        desktop.text(chosen);
+        desktop.composition(composed);
+        EXPECT_EQ(box().text(), chosen);
+        desktop.click(At(feedbackForm.submit.x, feedbackForm.submit.y).point);
+        ASSERT_TRUE(showsDialog());
+        EXPECT_EQ(kept("user_comment"), std::string(chosen) + composed);
+
+        // Some input methods commit what they showed once input stops: it is not taken twice.
+        wait(0.025s);
+        desktop.text(composed);
+        EXPECT_EQ(box().text(), kept("user_comment"));
+    }
 }
 
 TEST_F(Forms, TheCaretStaysInTheBoxAndTheInputMethodEndsWithTheForm) {

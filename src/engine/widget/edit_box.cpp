@@ -79,7 +79,10 @@ void EditBox::setComposition(const std::string& text) {
 
 void EditBox::setFocused(bool focused) {
     focused_ = focused;
-    if (!composition_.empty()) setComposition("");
+    // What the box shows is what it holds once the user turns elsewhere, as to a button that takes
+    // the text. Input stops with the focus, so an input method that then commits what it composed
+    // commits it to no box.
+    if (!composition_.empty()) insert(composition_);
 }
 
 void EditBox::layOut() {

@@ -40,6 +40,7 @@ public:
     void onKey(Key key);
     void insert(const std::string& text);
     void setComposition(const std::string& text);
+    /// Losing the focus takes what is being composed into the text.
     void setFocused(bool focused);
     Rect caretInScene() const;
 
