@@ -189,7 +189,7 @@ TEST_F(EditBoxes, StepOverAndKeepWholeCharactersAsTheyAreSeen) {
         box.setText(character + character);
         key(Key::Left);
         type("|");
-        EXPECT_EQ(box.text(), character + "|" + character);
+        EXPECT_EQ(box.text(), std::string(character).append("|").append(character));
         key(Key::Right);
         key(Key::Backspace);
         key(Key::Home);
