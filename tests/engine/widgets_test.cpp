@@ -1,7 +1,10 @@
+#include <glib.h>
+
 #include "engine/widget/button.h"
 #include "engine/widget/edit_box.h"
 #include "engine/widget/list_view.h"
 #include "stage.h"
+#include "support/desktop_input.h"
 
 namespace engine {
 namespace {
@@ -141,6 +144,80 @@ TEST_F(EditBoxes, ShowTheCompositionUntilTheInputMethodSettles) {
     box.setEnabled(false);
     wait(0.025s);
     EXPECT_FALSE(platform.caret);
+}
+
+TEST_F(EditBoxes, ShortcutsGoByTheLatinKeyAndTypeNoLetter) {
+    EditBox& box = addBox(100, false);
+    support::DesktopInput desktop(layer());
+    desktop.click({240, 400});
+    platform.clipboard = "贴";
+    const auto press = [&](const char* letter, SDL_Scancode place, Uint16 modifiers) {
+        desktop.key(SDL_Keycode(g_utf8_get_char(letter)), place, modifiers, letter);
+    };
+    // What each layout gives for the keys A, C, V and Z.
+    for (const auto& letters :
+         {std::array{"ф", "с", "м", "я"}, std::array{"ش", "ؤ", "ر", "ئ"}, std::array{"ש", "ב", "ה", "ז"}}) {
+        box.setText("");
+        for (const auto modifier : {KMOD_LCTRL, KMOD_RCTRL}) {
+            press(letters[0], SDL_SCANCODE_A, modifier);
+            press(letters[1], SDL_SCANCODE_C, modifier);
+            press(letters[2], SDL_SCANCODE_V, Uint16(modifier | KMOD_SHIFT));
+            press(letters[3], SDL_SCANCODE_Z, modifier);
+        }
+        EXPECT_EQ(box.text(), "贴贴") << letters[2];
+        press(letters[2], SDL_SCANCODE_V, KMOD_NONE);
+        EXPECT_EQ(box.text(), std::string("贴贴") + letters[2]) << "without Ctrl the letter is typed";
+    }
+
+    // A Latin layout is read by its letters, wherever they lie.
+    box.setText("");
+    desktop.key(SDLK_v, SDL_SCANCODE_PERIOD, KMOD_LCTRL);
+    desktop.key(SDLK_PERIOD, SDL_SCANCODE_V, KMOD_LCTRL);
+    EXPECT_EQ(box.text(), "贴");
+}
+
+TEST_F(EditBoxes, StepOverAndKeepWholeCharactersAsTheyAreSeen) {
+    const std::string flag = "\U0001F1E8\U0001F1F3";
+    const std::string accented = "e\u0301";
+    const std::string family = "\U0001F468\u200D\U0001F469\u200D\U0001F467";
+    EditBox& box = addBox(100, false);
+    EditBox& small = addBox(3, false);
+    small.setPosition({240, 600});
+    tap({50, 50});
+    // The small box has room for three code points.
+    for (const auto& [character, fitting] : {std::pair{flag, flag}, {accented, accented}, {family, ""}}) {
+        box.setText(character + character);
+        key(Key::Left);
+        type("|");
+        EXPECT_EQ(box.text(), std::string(character).append("|").append(character));
+        key(Key::Right);
+        key(Key::Backspace);
+        key(Key::Home);
+        key(Key::Right);
+        key(Key::Delete);
+        EXPECT_EQ(box.text(), character);
+        key(Key::Left);
+        key(Key::Delete);
+        EXPECT_EQ(box.text(), "");
+
+        small.setText(character + character);
+        EXPECT_EQ(small.text(), fitting);
+    }
+}
+
+TEST_F(EditBoxes, TakeLineBreaksOnlyWhenTheyHaveManyLines) {
+    const std::string pasted = "a\u2028b\u2029c\u0085d\re\r\nf\ng\r";
+    for (const auto& [multiLine, kept] :
+         {std::pair{false, "abcdefg"}, {true, "a\u2028b\u2029c\u0085d\ne\nf\ng\n"}}) {
+        EditBox& box = addBox(100, multiLine);
+        tap({50, 50});
+        platform.clipboard = pasted;
+        key(Key::Paste);
+        EXPECT_EQ(box.text(), kept);
+        box.setText(pasted);
+        EXPECT_EQ(box.text(), kept) << "set from code";
+        box.removeFromParent();
+    }
 }
 
 TEST_F(EditBoxes, ScrollToKeepTheCaretInView) {

@@ -1,4 +1,7 @@
 #include "centre_test.h"
+#include "engine/resource/utf8.h"
+#include "support/desktop_input.h"
+#include "usercentre/kept_texts.h"
 
 namespace usercentre {
 namespace {
@@ -92,16 +95,55 @@ TEST_F(Forms, TheBoxEditsWholeCharactersAndCleansWhatIsPasted) {
     EXPECT_EQ(box().text(), repeated("长", 493) + "二\n三甲\n乙\uFFFD");
 }
 
-TEST_F(Forms, ACompositionIsShownButIsNoTextYet) {
+TEST_F(Forms, TheLastPlacesTakeAWholeCharacterOrNone) {
+    for (const std::string character :
+         {"\U0001F1E8\U0001F1F3", "e\u0301", "\U0001F468\u200D\U0001F469\u200D\U0001F467"}) {
+        // The limit counts code points: there is room for the character, or for all of it but one.
+        const std::size_t size = engine::utf8::length(character);
+        for (const std::size_t room : {size, size - 1}) {
+            open(feedbackForm.create());
+            const std::string written = repeated("字", int(longestText - room));
+            write(written);
+            platform.clipboard = character + character;
+            key(Key::Paste);
+            tapSubmit(feedbackForm);
+            // Compared after the part that was written, since a failure would print the whole text.
+            const std::string kept = this->kept("user_comment");
+            EXPECT_TRUE(kept.starts_with(written));
+            EXPECT_EQ(kept.substr(written.size()), room == size ? character : "") << room;
+        }
+    }
+}
+
+TEST_F(Forms, ACompositionIsShownAndTheKeysAreTheInputMethods) {
     open(feedbackForm.create());
     write("你");
     layer().input.textComposed("hao");
     key(Key::Backspace);
     EXPECT_TRUE(showsText("你hao"));
+    EXPECT_EQ(box().text(), "你");
     type("好");
-    layer().input.textComposed("ma");
-    tapSubmit(feedbackForm);
-    EXPECT_EQ(kept("user_comment"), "你好");
+    EXPECT_EQ(box().text(), "你好");
+}
+
+TEST_F(Forms, WhatTheBoxShowsIsKeptWhenTheSubmitButtonIsTapped) {
+    support::DesktopInput desktop(layer());
+    // Bopomofo shows characters before they are chosen; Korean, the syllable that it is building.
+    for (const auto& [chosen, composed] : {std::pair{"你好", "你好"}, {"안 녕", "한"}}) {
+        open(feedbackForm.create());
+        desktop.click(box().position());
+        desktop.text(chosen);
+        desktop.composition(composed);
+        EXPECT_EQ(box().text(), chosen);
+        desktop.click(At(feedbackForm.submit.x, feedbackForm.submit.y).point);
+        ASSERT_TRUE(showsDialog());
+        EXPECT_EQ(kept("user_comment"), std::string(chosen) + composed);
+
+        // Some input methods commit what they showed once input stops: it is not taken twice.
+        wait(0.025s);
+        desktop.text(composed);
+        EXPECT_EQ(box().text(), kept("user_comment"));
+    }
 }
 
 TEST_F(Forms, TheCaretStaysInTheBoxAndTheInputMethodEndsWithTheForm) {

@@ -1,11 +1,34 @@
 #include "engine/backend/events.h"
 
+#include <glib.h>
+
 namespace engine {
 namespace {
 
 constexpr Input::Finger mouse = -1;
 
+/// What a shortcut is known by: the key's letter where it is Latin, and where the layout's is not, as
+/// on a Russian, Arabic or Hebrew one, the Latin letter of the key's place, as desktop toolkits do.
+SDL_Keycode shortcutOf(const SDL_Keysym& key) {
+    const auto letter = gunichar(key.sym);
+    const bool foreign = !(key.sym & SDLK_SCANCODE_MASK) && letter >= 0x80 && g_unichar_isalpha(letter) &&
+                         g_unichar_get_script(letter) != G_UNICODE_SCRIPT_LATIN;
+    if (foreign && key.scancode >= SDL_SCANCODE_A && key.scancode <= SDL_SCANCODE_Z)
+        return SDLK_a + (key.scancode - SDL_SCANCODE_A);
+    return key.sym;
+}
+
+/// SDL sends the text of a key right behind the key. Typed with Ctrl held it is no text: a layout
+/// that is not Latin gives the letter of a shortcut.
+void dropTextOfShortcut() {
+    SDL_Event next;
+    if (SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 &&
+        next.type == SDL_TEXTINPUT)
+        SDL_PeepEvents(&next, 1, SDL_GETEVENT, SDL_TEXTINPUT, SDL_TEXTINPUT);
+}
+
 std::optional<Key> keyOf(const SDL_Keysym& key) {
+    if (key.mod & KMOD_CTRL && shortcutOf(key) == SDLK_v) return Key::Paste;
     switch (key.sym) {
         case SDLK_ESCAPE:
             return Key::Back;
@@ -28,8 +51,6 @@ std::optional<Key> keyOf(const SDL_Keysym& key) {
             return Key::Home;
         case SDLK_END:
             return Key::End;
-        case SDLK_v:
-            return key.mod & KMOD_CTRL ? std::optional(Key::Paste) : std::nullopt;
         case SDLK_INSERT:
             return key.mod & KMOD_SHIFT ? std::optional(Key::Paste) : std::nullopt;
         default:
@@ -66,6 +87,7 @@ void forwardInput(const SDL_Event& event, const Window& window, Input& input) {
         case SDL_FINGERUP:
             return input.touchEnded(finger(), event.tfinger.fingerId);
         case SDL_KEYDOWN:
+            if (event.key.keysym.mod & KMOD_CTRL) dropTextOfShortcut();
             if (const auto key = keyOf(event.key.keysym)) input.keyPressed(*key);
             return;
         case SDL_KEYUP:

@@ -1,5 +1,6 @@
 #include "engine/widget/edit_box.h"
 
+#include "engine/render/characters.h"
 #include "engine/render/draw_list.h"
 #include "engine/resource/utf8.h"
 #include "engine/service/platform.h"
@@ -9,6 +10,13 @@ namespace {
 
 constexpr float padding = 14;
 constexpr float caretWidth = 2;
+
+void replaceAll(std::string& text, std::string_view from, std::string_view to) {
+    for (std::size_t place = text.find(from); place != std::string::npos; place = text.find(from, place)) {
+        text.replace(place, from.size(), to);
+        place += to.size();
+    }
+}
 
 }  // namespace
 
@@ -32,10 +40,14 @@ Transform EditBox::fromBlock() const {
 
 std::string EditBox::admissible(const std::string& text, std::size_t room) const {
     std::string clean = utf8::repaired(text);
-    std::erase_if(clean, [this](unsigned char byte) {
-        return byte < ' ' && byte != '\t' && !(byte == '\n' && style_.multiLine);
-    });
-    return std::string(utf8::firstCharacters(clean, room));
+    // What another system ends a line with ends one here too.
+    replaceAll(clean, "\r\n", "\n");
+    replaceAll(clean, "\r", "\n");
+    if (!style_.multiLine) {
+        for (const char* lineBreak : {"\n", "\u2028", "\u2029", "\u0085"}) replaceAll(clean, lineBreak, "");
+    }
+    std::erase_if(clean, [](unsigned char byte) { return byte < ' ' && byte != '\t' && byte != '\n'; });
+    return std::string(characters::first(clean, room));
 }
 
 void EditBox::setText(const std::string& text) {
@@ -67,7 +79,10 @@ void EditBox::setComposition(const std::string& text) {
 
 void EditBox::setFocused(bool focused) {
     focused_ = focused;
-    if (!composition_.empty()) setComposition("");
+    // What the box shows is what it holds once the user turns elsewhere, as to a button that takes
+    // the text. Input stops with the focus, so an input method that then commits what it composed
+    // commits it to no box.
+    if (!composition_.empty()) insert(composition_);
 }
 
 void EditBox::layOut() {
@@ -102,17 +117,17 @@ void EditBox::onKey(Key key) {
     const Rect caret = block_->caretAt(caret_);
     switch (key) {
         case Key::Backspace:
-            return replace(utf8::previous(text_, caret_), caret_, "");
+            return replace(characters::previous(text_, caret_), caret_, "");
         case Key::Delete:
-            return replace(caret_, utf8::next(text_, caret_), "");
+            return replace(caret_, characters::next(text_, caret_), "");
         case Key::Enter:
             return insert("\n");
         case Key::Paste:
             return insert(platform().clipboardText());
         case Key::Left:
-            return moveCaret(utf8::previous(text_, caret_));
+            return moveCaret(characters::previous(text_, caret_));
         case Key::Right:
-            return moveCaret(utf8::next(text_, caret_));
+            return moveCaret(characters::next(text_, caret_));
         case Key::Up:
             return moveCaret(block_->placeAt(caret.centre() - Vec2{0, caret.height}));
         case Key::Down:

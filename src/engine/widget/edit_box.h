@@ -19,7 +19,7 @@ public:
         std::string placeholder;
         float placeholderSize = 24;
         Color placeholderColor{166, 166, 166};
-        /// In characters.
+        /// In code points, and cut only where a whole character ends.
         std::size_t maxLength = 100;
         bool multiLine = false;
     };
@@ -40,6 +40,7 @@ public:
     void onKey(Key key);
     void insert(const std::string& text);
     void setComposition(const std::string& text);
+    /// Losing the focus takes what is being composed into the text.
     void setFocused(bool focused);
     Rect caretInScene() const;
 
@@ -47,7 +48,7 @@ protected:
     void draw(const Pen& pen) const override;
 
 private:
-    /// The text as it may stand in the box, in no more than `room` characters.
+    /// The text as it may stand in the box, in no more than `room` code points.
     std::string admissible(const std::string& text, std::size_t room) const;
     void replace(std::size_t from, std::size_t to, const std::string& text);
     void layOut();
