@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/backend/audio_device.h"
 #include "engine/service/audio.h"
 #include "engine/service/worker.h"
 
@@ -12,7 +13,9 @@ namespace engine {
 /// happen on a thread of its own, so that no frame waits for them.
 class MixerAudio : public Audio {
 public:
+    /// Plays through SDL_mixer the sounds of `folder`.
     explicit MixerAudio(std::filesystem::path folder);
+    explicit MixerAudio(std::unique_ptr<AudioDevice> device);
     ~MixerAudio() override;
 
     /// Opens the device in the background; until then nothing is heard. Its threads read SDL's settings,
@@ -30,15 +33,12 @@ public:
     void waitUntilIdle() { worker_.waitUntilIdle(); }
 
 private:
-    class Device;
+    void post(std::function<void(AudioDevice&)> job);
 
-    void post(std::function<void(Device&)> job);
-
-    std::filesystem::path folder_;
-    bool initialised_ = false;
     bool opened_ = false;
-    /// Used by the worker alone; null without a sound device.
-    std::unique_ptr<Device> device_;
+    /// Used by the worker alone.
+    std::unique_ptr<AudioDevice> device_;
+    bool isOpen_ = false;
     Worker worker_;
 };
 

@@ -1,0 +1,186 @@
+#include "engine/backend/mixer_device.h"
+
+#include <utility>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "engine/backend/mp3_decoder.h"
+#include "engine/resource/file_utils.h"
+#include "engine/service/audio.h"
+#include "engine/service/log.h"
+#include "engine/service/shared_library.h"
+
+namespace engine {
+namespace {
+
+constexpr int sampleRate = 44100;
+constexpr int bufferFrames = 1024;
+constexpr int effectsAtOnce = 24;
+constexpr std::size_t effectBudget = 6 << 20;
+constexpr const char* unreadable = "cannot be read as a sound";
+
+struct Mixer : SharedLibrary {
+    using SharedLibrary::SharedLibrary;
+    VORPELD_IMPORT(Mix_, AllocateChannels);
+    VORPELD_IMPORT(Mix_, CloseAudio);
+    VORPELD_IMPORT(Mix_, FreeChunk);
+    VORPELD_IMPORT(Mix_, FreeMusic);
+    VORPELD_IMPORT(Mix_, HaltChannel);
+    VORPELD_IMPORT(Mix_, LoadMUS_RW);
+    VORPELD_IMPORT(Mix_, LoadWAV_RW);
+    VORPELD_IMPORT(Mix_, OpenAudio);
+    VORPELD_IMPORT(Mix_, PlayChannel);
+    VORPELD_IMPORT(Mix_, PlayMusic);
+    VORPELD_IMPORT(Mix_, Playing);
+    VORPELD_IMPORT(Mix_, Quit);
+    VORPELD_IMPORT(Mix_, VolumeMusic);
+};
+
+const Mixer& mix() {
+    static const Mixer library("libSDL2_mixer-2.0.so.0");
+    return library;
+}
+
+/// What the mixer is to read of an effect; empty, and said once, when it is not to be played. An MP3 file
+/// is decoded here, quietly, so that the mixer never meets one: the decoder that the mixer brings along
+/// writes what it stumbles over to the standard error, line by line and again each time it meets it. SDL's
+/// own reader of WAV files only reports.
+std::string effectOf(const std::filesystem::path& file) {
+    if (file.extension() != ".mp3") {
+        auto bytes = readFile(file);
+        if (!bytes) log::problem(file, unreadable);
+        return std::move(bytes).value_or("");
+    }
+    Mp3Check check;
+    std::string wave = decodeMp3(file, check);
+    if (wave.empty()) log::problem(file, check.damage ? check.damage : unreadable);
+    return wave;
+}
+
+SDL_RWops* reading(const std::string& sound) {
+    return SDL_RWFromConstMem(sound.data(), int(sound.size()));
+}
+
+}  // namespace
+
+/// The music and the effects of the open mixer.
+class MixerDevice::Sounds {
+public:
+    Sounds(std::filesystem::path folder, std::map<std::string, Mp3Check>& checkedMusic)
+        : folder_(std::move(folder)), checkedMusic_(checkedMusic) {
+        mix().AllocateChannels(effectsAtOnce);
+        mix().VolumeMusic(int(startingMusicVolume * MIX_MAX_VOLUME));
+    }
+
+    void playMusic(const std::string& name) {
+        music_.reset();
+        const auto file = folder_ / name;
+        SDL_RWops* const source = musicOf(file);
+        if (!source) return;
+        music_.reset(mix().LoadMUS_RW(source, 1));
+        if (!music_ || mix().PlayMusic(music_.get(), -1) != 0) log::problem(file, unreadable);
+    }
+
+    void stopMusic() { music_.reset(); }
+
+    Mix_Chunk* effect(const std::string& name) {
+        if (!effects_.contains(name)) {
+            // A short effect is decoded again in no time, so a quiet moment may drop them all.
+            if (bytes_ > effectBudget && mix().Playing(-1) == 0) {
+                effects_.clear();
+                bytes_ = 0;
+            }
+            Chunk chunk(nullptr, mix().FreeChunk);
+            if (const std::string sound = effectOf(folder_ / name); !sound.empty()) {
+                chunk.reset(mix().LoadWAV_RW(reading(sound), 1));
+                if (!chunk) log::problem(folder_ / name, unreadable);
+            }
+            bytes_ += chunk ? chunk->alen : 0;
+            effects_.emplace(name, std::move(chunk));
+        }
+        return effects_.at(name).get();
+    }
+
+private:
+    using Chunk = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
+
+    /// What the mixer is to play of a piece of music; null, and said once, when it is not to be played. An
+    /// MP3 file is read through quietly once, the first time, and then decoded quietly as it plays, for the
+    /// reason given at `effectOf`; a tune is not held decoded, for it may be long.
+    SDL_RWops* musicOf(const std::filesystem::path& file) {
+        if (file.extension() != ".mp3") {
+            SDL_RWops* const source = SDL_RWFromFile(file.c_str(), "rb");
+            if (!source) log::problem(file, unreadable);
+            return source;
+        }
+        const auto [known, first] = checkedMusic_.try_emplace(file.filename().string());
+        if (first) known->second = checkMp3(file);
+        const Mp3Check& check = known->second;
+        if (!check.isPlayable()) {
+            log::problem(file, check.damage ? check.damage : unreadable);
+            return nullptr;
+        }
+        SDL_RWops* const source = asSource(Mp3Stream::open(file, check));
+        if (!source) log::problem(file, unreadable);
+        return source;
+    }
+
+    std::filesystem::path folder_;
+    /// What reading each piece of music played so far through has found.
+    std::map<std::string, Mp3Check>& checkedMusic_;
+    std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music_{nullptr, mix().FreeMusic};
+    std::map<std::string, Chunk> effects_;
+    std::size_t bytes_ = 0;
+};
+
+MixerDevice::MixerDevice(std::filesystem::path folder) : folder_(std::move(folder)) {
+    initialised_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+}
+
+MixerDevice::~MixerDevice() {
+    close();
+    if (mix().isComplete()) mix().Quit();
+    // SDL keeps an error text for each thread, and frees it only for threads of its own making.
+    SDL_TLSCleanup();
+}
+
+std::string MixerDevice::open(std::function<void()> /*lost*/) {
+    if (!mix().isComplete()) return "SDL2_mixer cannot be loaded";
+    if (!initialised_) return SDL_GetError();
+    if (mix().OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, 2, bufferFrames) != 0) return SDL_GetError();
+    sounds_ = std::make_unique<Sounds>(folder_, checkedMusic_);
+    return "";
+}
+
+void MixerDevice::close() {
+    if (!sounds_) return;
+    sounds_.reset();
+    mix().CloseAudio();
+}
+
+void MixerDevice::playMusic(const std::string& name) {
+    sounds_->playMusic(name);
+}
+
+void MixerDevice::stopMusic() {
+    sounds_->stopMusic();
+}
+
+void MixerDevice::setMusicVolume(float volume) {
+    mix().VolumeMusic(int(volume * MIX_MAX_VOLUME));
+}
+
+void MixerDevice::preloadEffect(const std::string& name) {
+    sounds_->effect(name);
+}
+
+void MixerDevice::playEffect(const std::string& name) {
+    if (Mix_Chunk* chunk = sounds_->effect(name)) mix().PlayChannel(-1, chunk, 0);
+}
+
+void MixerDevice::stopAllEffects() {
+    mix().HaltChannel(-1);
+}
+
+}  // namespace engine
