@@ -36,7 +36,12 @@ Desktop::Desktop(Look look) : look_(std::move(look)) {
 
 Desktop::~Desktop() {
     window_.reset();
-    SDL_Quit();
+    // Sound that is still on was left closing a device that hangs, on which SDL would wait once more.
+    if (SDL_WasInit(SDL_INIT_AUDIO)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    } else {
+        SDL_Quit();
+    }
     fonts::finishPreparing();
 }
 

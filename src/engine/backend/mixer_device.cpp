@@ -141,22 +141,44 @@ MixerDevice::MixerDevice(std::filesystem::path folder) : folder_(std::move(folde
 MixerDevice::~MixerDevice() {
     close();
     if (mix().isComplete()) mix().Quit();
+    if (initialised_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     // SDL keeps an error text for each thread, and frees it only for threads of its own making.
     SDL_TLSCleanup();
 }
 
-std::string MixerDevice::open(std::function<void()> /*lost*/) {
+std::string MixerDevice::open(std::function<void()> lost) {
     if (!mix().isComplete()) return "SDL2_mixer cannot be loaded";
-    if (!initialised_) return SDL_GetError();
-    if (mix().OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, 2, bufferFrames) != 0) return SDL_GetError();
+    // What stopped SDL's sound from starting is known only to the thread that started it.
+    if (const bool fresh = std::exchange(fresh_, false); !fresh || !initialised_) {
+        // A sound server that is there but has lost its last output leaves SDL's list of them empty; SDL,
+        // started afresh on such a server, crashes. The list fills again when an output comes.
+        if (initialised_ && SDL_GetNumAudioDevices(0) == 0) return "the sound server has no output";
+        if (initialised_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        initialised_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    }
+    if (!initialised_ || mix().OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, 2, bufferFrames) != 0) {
+        return SDL_GetError();
+    }
     sounds_ = std::make_unique<Sounds>(folder_, checkedMusic_);
+    lost_ = std::move(lost);
+    SDL_AddEventWatch(&MixerDevice::watch, this);
     return "";
 }
 
 void MixerDevice::close() {
     if (!sounds_) return;
+    SDL_DelEventWatch(&MixerDevice::watch, this);
+    lost_ = nullptr;
     sounds_.reset();
     mix().CloseAudio();
+}
+
+int MixerDevice::watch(void* device, SDL_Event* event) {
+    // SDL numbers only the devices that were opened, and the mixer opens one for output.
+    if (event->type == SDL_AUDIODEVICEREMOVED && event->adevice.which != 0 && event->adevice.iscapture == 0) {
+        static_cast<MixerDevice*>(device)->lost_();
+    }
+    return 0;
 }
 
 void MixerDevice::playMusic(const std::string& name) {
