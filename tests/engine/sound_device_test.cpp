@@ -8,11 +8,13 @@
 
 #include "engine/backend/mixer_audio.h"
 #include "support/app_test.h"
+#include "support/process.h"
 
 namespace engine {
 namespace {
 
 using SoundDevice = AppTest;
+using support::eventually;
 
 /// Points the standard error at a file while it lives, to see what reaches it.
 class CaughtOutput {
@@ -180,6 +182,83 @@ TEST_F(SoundDevice, ABadSoundIsNamedOnceNotPlayedAndItsDecoderSaysNothing) {
             EXPECT_THAT(lines, Contains(testing::AllOf(HasSubstr(name), HasSubstr(bad))));
         }
     }
+}
+
+/// A mixer over a device that the test takes away and gives back, trying to open it again every 10 ms.
+struct Pluggable {
+    explicit Pluggable(bool present = true) {
+        auto owned = std::make_unique<support::PluggableDevice>(present);
+        device = owned.get();
+        mixer = std::make_unique<MixerAudio>(std::move(owned), 10ms);
+        mixer->open();
+    }
+
+    /// Lives as long as the mixer, or longer should a close that hangs be left behind.
+    support::PluggableDevice* device;
+    std::unique_ptr<MixerAudio> mixer;
+};
+
+/// Long enough for many attempts to open the device again.
+void letItTry(MixerAudio& mixer) {
+    std::this_thread::sleep_for(200ms);
+    mixer.waitUntilIdle();
+}
+
+TEST_F(SoundDevice, ALostDeviceIsNamedOnceAndOpenedAgainWithTheMusicOfTheScreenThatShows) {
+    Pluggable sound;
+    MixerAudio& mixer = *sound.mixer;
+    support::PluggableDevice& device = *sound.device;
+    mixer.playMusic("bgmusic_menu.mp3");
+    mixer.waitUntilIdle();
+    ASSERT_EQ(device.music(), "bgmusic_menu.mp3");
+
+    device.takeAway();
+    // Another screen opens meanwhile, and sets a volume.
+    mixer.playMusic("bgmusic_gate.mp3");
+    mixer.setMusicVolume(0.5f);
+    mixer.playEffect("ef_btn.mp3");
+    letItTry(mixer);
+    EXPECT_THAT(problems(), ElementsAre(HasSubstr("sound device: is lost")));
+    device.giveBack();
+    EXPECT_TRUE(eventually([&] { return device.music() == "bgmusic_gate.mp3"; }, 5s));
+    EXPECT_EQ(device.musicVolume(), 0.5f);
+    EXPECT_THAT(device.effects(), IsEmpty());
+
+    // A screen without music stays without it.
+    device.takeAway();
+    mixer.stopMusic();
+    device.giveBack();
+    EXPECT_TRUE(eventually([&] { return device.isOpen(); }, 5s));
+    mixer.playEffect("ef_btn.mp3");
+    mixer.waitUntilIdle();
+    EXPECT_EQ(device.music(), "");
+    EXPECT_THAT(device.effects(), ElementsAre("ef_btn.mp3"));
+}
+
+TEST_F(SoundDevice, StartedWithoutADeviceItSaysSoOnceAndPlaysWhenOneComes) {
+    Pluggable sound(false);
+    sound.mixer->playMusic("bgmusic_menu.mp3");
+    letItTry(*sound.mixer);
+    EXPECT_THAT(problems(), ElementsAre(testing::AllOf(HasSubstr("sound device: cannot be opened"),
+                                                       HasSubstr("there is no sound server"))));
+    sound.device->giveBack();
+    EXPECT_TRUE(eventually([&] { return sound.device->music() == "bgmusic_menu.mp3"; }, 5s));
+    EXPECT_EQ(sound.device->opens(), 1);
+    EXPECT_THAT(problems(), IsEmpty());
+}
+
+TEST_F(SoundDevice, TheEndWaitsAFewSecondsAtMostForADeviceThatDoesNotClose) {
+    Pluggable sound;
+    sound.mixer->playMusic("bgmusic_menu.mp3");
+    sound.mixer->waitUntilIdle();
+    sound.device->freeze();
+    std::atomic<bool> ended = false;
+    std::jthread ending([&] {
+        sound.mixer.reset();
+        ended = true;
+    });
+    EXPECT_TRUE(eventually([&] { return ended.load(); }, 4s));
+    sound.device->thaw();
 }
 
 }  // namespace

@@ -132,6 +132,16 @@ TEST_F(Program, ForksOnlyWhileItHasOneThread) {
     }
 }
 
+TEST_F(Program, EndsAsAClosedWindowDoesWhenAnotherClientDestroysTheWindow) {
+    const support::VirtualDisplay display(800, 600);
+    Process app = start({}, {display.variable(), "SDL_VIDEODRIVER=x11"});
+    const std::string window =
+        display.xdotool({"search", "--sync", "--onlyvisible", "--class", "tesselor-pro"});
+    display.xdotool({"windowclose", window});
+    EXPECT_EQ(app.wait(), 0);
+    EXPECT_EQ(app.output(), "");
+}
+
 TEST_F(Program, SaysSoWhenThereIsNoDisplay) {
     Process app = start({}, {"DISPLAY=", "SDL_VIDEODRIVER=x11"});
     EXPECT_EQ(app.wait(), 1);

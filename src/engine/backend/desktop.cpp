@@ -10,6 +10,7 @@
 
 #include "engine/backend/events.h"
 #include "engine/backend/window.h"
+#include "engine/backend/window_loss.h"
 #include "engine/render/fonts.h"
 #include "engine/service/log.h"
 
@@ -36,7 +37,12 @@ Desktop::Desktop(Look look) : look_(std::move(look)) {
 
 Desktop::~Desktop() {
     window_.reset();
-    SDL_Quit();
+    // Sound that is still on was left closing a device that hangs, on which SDL would wait once more.
+    if (SDL_WasInit(SDL_INIT_AUDIO)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    } else {
+        SDL_Quit();
+    }
     fonts::finishPreparing();
 }
 
@@ -47,6 +53,7 @@ void Desktop::createView(const std::string& name) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+    prepareForWindowLoss();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
     }
@@ -86,6 +93,11 @@ void Desktop::run(Engine& engine, Application& application) {
     auto due = Clock::now();
     while (!director.hasEnded()) {
         for (SDL_Event event; SDL_PollEvent(&event);) handle(event, engine, application);
+        // As if it had been closed; there is nothing left to draw in.
+        if (window_->isLost()) {
+            director.end();
+            break;
+        }
         if (!director.isAnimating()) {
             std::this_thread::sleep_for(backgroundNap);
             due = Clock::now();

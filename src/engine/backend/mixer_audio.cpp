@@ -1,202 +1,170 @@
 #include "engine/backend/mixer_audio.h"
 
-#include <map>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
 #include <utility>
+#include <vector>
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-
-#include "engine/backend/mp3_decoder.h"
-#include "engine/resource/file_utils.h"
+#include "engine/backend/mixer_device.h"
 #include "engine/service/log.h"
-#include "engine/service/shared_library.h"
+#include "engine/service/worker.h"
 
 namespace engine {
 namespace {
 
-constexpr int sampleRate = 44100;
-constexpr int bufferFrames = 1024;
-constexpr int effectsAtOnce = 24;
-constexpr std::size_t effectBudget = 6 << 20;
 // Loading the decoders would compete with the first picture; nobody misses the first note by this much.
 constexpr std::chrono::milliseconds headStart{120};
-constexpr const char* unreadable = "cannot be read as a sound";
-
-struct Mixer : SharedLibrary {
-    using SharedLibrary::SharedLibrary;
-    VORPELD_IMPORT(Mix_, AllocateChannels);
-    VORPELD_IMPORT(Mix_, CloseAudio);
-    VORPELD_IMPORT(Mix_, FreeChunk);
-    VORPELD_IMPORT(Mix_, FreeMusic);
-    VORPELD_IMPORT(Mix_, HaltChannel);
-    VORPELD_IMPORT(Mix_, LoadMUS_RW);
-    VORPELD_IMPORT(Mix_, LoadWAV_RW);
-    VORPELD_IMPORT(Mix_, OpenAudio);
-    VORPELD_IMPORT(Mix_, PlayChannel);
-    VORPELD_IMPORT(Mix_, PlayMusic);
-    VORPELD_IMPORT(Mix_, Playing);
-    VORPELD_IMPORT(Mix_, Quit);
-    VORPELD_IMPORT(Mix_, VolumeMusic);
-};
-
-const Mixer& mix() {
-    static const Mixer library("libSDL2_mixer-2.0.so.0");
-    return library;
-}
-
-/// What the mixer is to read of an effect; empty, and said once, when it is not to be played. An MP3 file
-/// is decoded here, quietly, so that the mixer never meets one: the decoder that the mixer brings along
-/// writes what it stumbles over to the standard error, line by line and again each time it meets it. SDL's
-/// own reader of WAV files only reports.
-std::string effectOf(const std::filesystem::path& file) {
-    if (file.extension() != ".mp3") {
-        auto bytes = readFile(file);
-        if (!bytes) log::problem(file, unreadable);
-        return std::move(bytes).value_or("");
-    }
-    Mp3Check check;
-    std::string wave = decodeMp3(file, check);
-    if (wave.empty()) log::problem(file, check.damage ? check.damage : unreadable);
-    return wave;
-}
-
-SDL_RWops* reading(const std::string& sound) {
-    return SDL_RWFromConstMem(sound.data(), int(sound.size()));
-}
+// A desktop's sound service takes about a second to start again.
+constexpr Seconds retryPeriod = 2s;
+// Closing takes a few milliseconds, unless the sound server is frozen.
+constexpr Seconds longestClose = 2s;
 
 }  // namespace
 
-class MixerAudio::Device {
-public:
-    /// Takes over the open mixer.
-    explicit Device(std::filesystem::path folder) : folder_(std::move(folder)) {
-        mix().AllocateChannels(effectsAtOnce);
-        mix().VolumeMusic(int(startingMusicVolume * MIX_MAX_VOLUME));
-    }
+/// The device and what is to be heard from it; the worker alone uses them.
+struct MixerAudio::Playing {
+    explicit Playing(std::unique_ptr<AudioDevice> device) : device(std::move(device)) {}
 
-    ~Device() {
-        music_.reset();
-        effects_.clear();
-        mix().CloseAudio();
-        mix().Quit();
-    }
-
-    void playMusic(const std::string& name) {
-        music_.reset();
-        const auto file = folder_ / name;
-        SDL_RWops* const source = musicOf(file);
-        if (!source) return;
-        music_.reset(mix().LoadMUS_RW(source, 1));
-        if (!music_ || mix().PlayMusic(music_.get(), -1) != 0) log::problem(file, unreadable);
-    }
-
-    void stopMusic() { music_.reset(); }
-
-    Mix_Chunk* effect(const std::string& name) {
-        if (!effects_.contains(name)) {
-            // A short effect is decoded again in no time, so a quiet moment may drop them all.
-            if (bytes_ > effectBudget && mix().Playing(-1) == 0) {
-                effects_.clear();
-                bytes_ = 0;
+    void tryToOpen() {
+        if (isOpen || !mayOpen) return;
+        const int opening = ++openings;
+        const std::string why = device->open([this, opening] {
+            worker.post([this, opening] {
+                if (opening == openings) lose();
+            });
+        });
+        if (!why.empty()) {
+            if (!std::exchange(said, true)) {
+                log::problem("sound device", "cannot be opened, so nothing is heard until it can: " + why);
             }
-            Chunk chunk(nullptr, mix().FreeChunk);
-            if (const std::string sound = effectOf(folder_ / name); !sound.empty()) {
-                chunk.reset(mix().LoadWAV_RW(reading(sound), 1));
-                if (!chunk) log::problem(folder_ / name, unreadable);
-            }
-            bytes_ += chunk ? chunk->alen : 0;
-            effects_.emplace(name, std::move(chunk));
+            return;
         }
-        return effects_.at(name).get();
+        isOpen = true;
+        said = false;
+        if (volume) device->setMusicVolume(*volume);
+        if (!music.empty()) device->playMusic(music);
     }
 
-private:
-    using Chunk = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
-
-    /// What the mixer is to play of a piece of music; null, and said once, when it is not to be played. An
-    /// MP3 file is read through quietly once, the first time, and then decoded quietly as it plays, for the
-    /// reason given at `effectOf`; a tune is not held decoded, for it may be long.
-    SDL_RWops* musicOf(const std::filesystem::path& file) {
-        if (file.extension() != ".mp3") {
-            SDL_RWops* const source = SDL_RWFromFile(file.c_str(), "rb");
-            if (!source) log::problem(file, unreadable);
-            return source;
-        }
-        const auto [known, first] = checkedMusic_.try_emplace(file.filename().string());
-        if (first) known->second = checkMp3(file);
-        const Mp3Check& check = known->second;
-        if (!check.isPlayable()) {
-            log::problem(file, check.damage ? check.damage : unreadable);
-            return nullptr;
-        }
-        SDL_RWops* const source = asSource(Mp3Stream::open(file, check));
-        if (!source) log::problem(file, unreadable);
-        return source;
+    void lose() {
+        if (!std::exchange(isOpen, false)) return;
+        device->close();
+        if (!std::exchange(said, true))
+            log::problem("sound device", "is lost, so nothing is heard until it returns");
     }
 
-    std::filesystem::path folder_;
-    /// What reading each piece of music played so far through has found.
-    std::map<std::string, Mp3Check> checkedMusic_;
-    std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music_{nullptr, mix().FreeMusic};
-    std::map<std::string, Chunk> effects_;
-    std::size_t bytes_ = 0;
+    /// Closes the device and lets it go, unless the mixer has stopped waiting for the close meanwhile: SDL
+    /// then goes on using what is left.
+    void end() {
+        if (std::exchange(isOpen, false)) device->close();
+        {
+            const std::scoped_lock lock(ending);
+            if (leftBehind) return;
+            closed = true;
+        }
+        device.reset();
+    }
+
+    std::unique_ptr<AudioDevice> device;
+    bool mayOpen = false;
+    bool isOpen = false;
+    /// Tells a loss of an earlier opening from one of this.
+    int openings = 0;
+    /// Whether the lack of a device has been said since it was last open.
+    bool said = false;
+    /// What the screen that shows plays; empty for none.
+    std::string music;
+    std::optional<float> volume;
+
+    std::mutex ending;
+    bool closed = false;
+    bool leftBehind = false;
+    /// Last, so that its thread ends before what it uses.
+    Worker worker;
 };
 
-MixerAudio::MixerAudio(std::filesystem::path folder) : folder_(std::move(folder)) {
-    // SDL's subsystems may only be started from one thread.
-    initialised_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-}
+MixerAudio::MixerAudio(std::filesystem::path folder)
+    : MixerAudio(std::make_unique<MixerDevice>(std::move(folder)), retryPeriod) {}
+
+MixerAudio::MixerAudio(std::unique_ptr<AudioDevice> device, Seconds retryEvery)
+    : retryEvery_(retryEvery), playing_(std::make_unique<Playing>(std::move(device))) {}
 
 void MixerAudio::open() {
-    if (!initialised_ || std::exchange(opened_, true)) return;
-    worker_.post([this] {
+    if (retrying_.joinable()) return;
+    playing_->worker.post([playing = playing_.get()] {
         std::this_thread::sleep_for(headStart);
-        if (!mix().isComplete()) return log::problem("SDL2_mixer", "cannot be loaded, so there is no sound");
-        if (mix().OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, 2, bufferFrames) == 0) {
-            device_ = std::make_unique<Device>(folder_);
+        playing->mayOpen = true;
+        playing->tryToOpen();
+    });
+    // A sound server that starts or starts again tells nobody.
+    retrying_ = std::jthread([this](const std::stop_token& stop) {
+        std::mutex mutex;
+        std::condition_variable_any never;
+        std::unique_lock lock(mutex);
+        while (!never.wait_for(lock, stop, retryEvery_, [&] { return stop.stop_requested(); })) {
+            post([](Playing& playing) { playing.tryToOpen(); });
         }
     });
 }
 
 MixerAudio::~MixerAudio() {
-    worker_.post([this] {
-        device_.reset();
-        // SDL keeps an error text for each thread, and frees it only for threads of its own making.
-        SDL_TLSCleanup();
-    });
-    worker_.waitUntilIdle();
+    retrying_ = {};
+    Playing& playing = *playing_;
+    playing.worker.post([&playing] { playing.end(); });
+    playing.worker.waitUntilIdle(longestClose);
+    const std::scoped_lock lock(playing.ending);
+    if (playing.closed) return;
+    playing.leftBehind = true;
+    static auto* const hanging = new std::vector<std::unique_ptr<Playing>>;
+    hanging->push_back(std::move(playing_));
 }
 
-void MixerAudio::post(std::function<void(Device&)> job) {
-    worker_.post([this, job = std::move(job)] {
-        if (device_) job(*device_);
-    });
+void MixerAudio::waitUntilIdle() {
+    playing_->worker.waitUntilIdle();
+}
+
+void MixerAudio::post(std::function<void(Playing&)> job) {
+    playing_->worker.post([playing = playing_.get(), job = std::move(job)] { job(*playing); });
 }
 
 void MixerAudio::playMusic(const std::string& name) {
-    post([name](Device& device) { device.playMusic(name); });
+    post([name](Playing& playing) {
+        playing.music = name;
+        if (!playing.isOpen) return playing.tryToOpen();
+        playing.device->playMusic(name);
+    });
 }
 
 void MixerAudio::stopMusic() {
-    post([](Device& device) { device.stopMusic(); });
+    post([](Playing& playing) {
+        playing.music.clear();
+        if (playing.isOpen) playing.device->stopMusic();
+    });
 }
 
 void MixerAudio::setMusicVolume(float volume) {
-    post([volume](Device&) { mix().VolumeMusic(int(volume * MIX_MAX_VOLUME)); });
+    post([volume](Playing& playing) {
+        playing.volume = volume;
+        if (playing.isOpen) playing.device->setMusicVolume(volume);
+    });
 }
 
 void MixerAudio::preloadEffect(const std::string& name) {
-    post([name](Device& device) { device.effect(name); });
+    post([name](Playing& playing) {
+        if (playing.isOpen) playing.device->preloadEffect(name);
+    });
 }
 
 void MixerAudio::playEffect(const std::string& name) {
-    post([name](Device& device) {
-        if (Mix_Chunk* chunk = device.effect(name)) mix().PlayChannel(-1, chunk, 0);
+    post([name](Playing& playing) {
+        if (playing.isOpen) playing.device->playEffect(name);
     });
 }
 
 void MixerAudio::stopAllEffects() {
-    post([](Device&) { mix().HaltChannel(-1); });
+    post([](Playing& playing) {
+        if (playing.isOpen) playing.device->stopAllEffects();
+    });
 }
 
 }  // namespace engine

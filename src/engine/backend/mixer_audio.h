@@ -2,17 +2,25 @@
 
 #include <filesystem>
 #include <memory>
+#include <thread>
 
+#include "engine/backend/audio_device.h"
+#include "engine/seconds.h"
 #include "engine/service/audio.h"
-#include "engine/service/worker.h"
 
 namespace engine {
 
 /// Plays through the sound device, or stays silent without one. Opening the device and decoding
-/// happen on a thread of its own, so that no frame waits for them.
+/// happen on a thread of its own, so that no frame waits for them. A device that is missing or lost is
+/// said once, tried again now and then and with each new tune, and goes on with the music asked for last.
 class MixerAudio : public Audio {
 public:
+    /// Plays through SDL_mixer the sounds of `folder`.
     explicit MixerAudio(std::filesystem::path folder);
+    /// Plays through `device`, trying to open it again every `retryEvery` while it is closed.
+    MixerAudio(std::unique_ptr<AudioDevice> device, Seconds retryEvery);
+    /// Waits a few seconds at most for the device to close, for a frozen sound server holds the close for as
+    /// long as it is frozen; what is stored is safe long before. A close that takes longer is left running.
     ~MixerAudio() override;
 
     /// Opens the device in the background; until then nothing is heard. Its threads read SDL's settings,
@@ -27,19 +35,18 @@ public:
     void stopAllEffects() override;
 
     /// Blocks until all that was asked for has reached the device.
-    void waitUntilIdle() { worker_.waitUntilIdle(); }
+    void waitUntilIdle();
 
 private:
-    class Device;
+    struct Playing;
 
-    void post(std::function<void(Device&)> job);
+    void post(std::function<void(Playing&)> job);
 
-    std::filesystem::path folder_;
-    bool initialised_ = false;
-    bool opened_ = false;
-    /// Used by the worker alone; null without a sound device.
-    std::unique_ptr<Device> device_;
-    Worker worker_;
+    Seconds retryEvery_;
+    /// What the mixer's thread uses. It is kept for good should closing the device hang.
+    std::unique_ptr<Playing> playing_;
+    /// Asks for another try while the device is closed.
+    std::jthread retrying_;
 };
 
 }  // namespace engine

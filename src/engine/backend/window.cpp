@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/backend/window_loss.h"
 #include "engine/resource/file_utils.h"
 #include "engine/service/log.h"
 
@@ -28,11 +29,16 @@ Window::Window(const std::string& title, const std::filesystem::path& icon, Size
                                    int(size.width), int(size.height),
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+    watchForLoss(window_.get());
     if (const auto picture = decodeImage(readFile(icon).value_or(""))) {
         SDL_SetWindowIcon(window_.get(), sdl::wrap(*picture).get());
     } else {
         log::problem(icon, "cannot be read as a picture");
     }
+}
+
+bool Window::isLost() const {
+    return isWindowLost();
 }
 
 Size Window::size() const {

@@ -11,6 +11,8 @@ public:
     /// Throws `std::runtime_error` when there is no display.
     Window(const std::string& title, const std::filesystem::path& icon, Size sceneSize);
 
+    /// Whether another client has destroyed the window.
+    bool isLost() const;
     /// Returns whether anything had to be drawn.
     bool show(Frame frame);
     /// The window system has lost or resized the picture.
