@@ -78,9 +78,12 @@ TEST(Settings, AnAddressIsHttpsWithAHostAndNeitherUserNorSpaces) {
         {"--server", "https://a.example:8443/api//", "https://a.example:8443/api"},
         {"--server", "https://127.0.0.1/feedback/@x;y=1&z=%20", "https://127.0.0.1/feedback/@x;y=1&z=%20"},
         {"--server", "https://[::1]:8443/", "https://[::1]:8443"},
+        {"--server", "HTTPS://a.example/", "https://a.example"},
+        {"--server", "https://例子.测试/", "https://例子.测试"},
         {"--server", longest, longest},
         {"--policy-host", "https://例子.测试/政策/", "https://例子.测试/政策"},
         {"--filing-site", "http://a.example/", "http://a.example/"},
+        {"--filing-site", "Http://a.example/", "http://a.example/"},
         {"--filing-site", "https://a.example?q=1", "https://a.example?q=1"},
         {"--filing-site", "https://a.example/x#top@y?z", "https://a.example/x#top@y?z"},
     };
@@ -96,7 +99,6 @@ TEST(Settings, AnAddressIsHttpsWithAHostAndNeitherUserNorSpaces) {
     }
     const std::pair<std::string, std::string> refused[]{
         {"--server", "http://a.example"},
-        {"--server", "HTTPS://a.example"},
         {"--server", "https//a.example"},
         {"--server", "https://"},
         {"--server", "https:///feedback"},
@@ -118,6 +120,35 @@ TEST(Settings, AnAddressIsHttpsWithAHostAndNeitherUserNorSpaces) {
         Process run({support::program(), "--config", config, flag, given}, dataIn(folder));
         EXPECT_EQ(run.wait(), 2) << flag << " " << engine::escaped(given);
         EXPECT_THAT(run.output(), testing::StartsWith("vorpeld: " + flag + ": '")) << engine::escaped(given);
+    }
+}
+
+TEST(Settings, AnAddressThatCannotBeSentIsRefusedWithThePartThatIsWrong) {
+    const support::TempFolder folder;
+    const std::string config = folder / "vorpeld.conf";
+    engine::writeFile(config, "");
+    const std::string port = "its port is not a number from 1 to 65535";
+    const std::string host = "its host holds a character that no host name has";
+    const std::tuple<std::string, std::string, std::string> cases[]{
+        {"--server", "https://a.example:0", port},
+        {"--server", "https://a.example:65536/", port},
+        {"--server", "https://a.example:abc", port},
+        {"--server", "https://a.example:1:2", port},
+        {"--policy-host", "https://a.example:0/", port},
+        {"--server", "https://:443", "it names no host"},
+        {"--server", "https://[::1/", "its host is no IPv6 address in brackets"},
+        {"--server", "https://a\\b.example", host},
+        {"--server", "https://a\x01.example", host},
+        {"--policy-host", "https://a\x7f.example", host},
+        {"--server", "https://a.example/\x1b", "its path holds a control character"},
+        {"--server", "https://例子\u200d.测试", "its host is no domain name: "},
+    };
+    for (const auto& [flag, given, part] : cases) {
+        Process run({support::program(), "--config", config, flag, given}, dataIn(folder));
+        EXPECT_EQ(run.wait(), 2) << flag << " " << engine::escaped(given);
+        EXPECT_THAT(run.output(), testing::StartsWith("vorpeld: " + flag + ": '")) << engine::escaped(given);
+        EXPECT_THAT(run.output(), testing::HasSubstr("' is not an address of the form https://host: " + part))
+            << engine::escaped(given);
     }
 }
 
