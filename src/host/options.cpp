@@ -9,6 +9,7 @@
 #include <glib.h>
 
 #include "engine/resource/printable.h"
+#include "engine/service/certificates.h"
 #include "engine/service/web_address.h"
 #include "host/failure.h"
 #include "shell/game_list.h"
@@ -171,7 +172,11 @@ std::variant<Options, Exit> readOptions(int argc, const char* const* argv) {
         ->transform(address({"http", "https"}, false));
     cli.add_option("--ca-file", options.engine.caFile, "The certificate authority to trust for --server")
         ->check(checkNoNulByte)
-        ->check(CLI::ExistingFile);
+        ->check(CLI::ExistingFile)
+        ->check([](const std::string& file) {
+            const std::string fault = engine::caFileFault(file);
+            return fault.empty() ? "" : "'" + file + "' " + fault;
+        });
     const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
     cli.failure_message(
         [&](const CLI::App* app, const CLI::Error& error) { return failureMessage(*app, error, arguments); });

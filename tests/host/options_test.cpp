@@ -152,6 +152,45 @@ TEST(Settings, AnAddressThatCannotBeSentIsRefusedWithThePartThatIsWrong) {
     }
 }
 
+TEST(Settings, ACertificateAuthorityFileThatCannotBeReadIsRefused) {
+    const support::TempFolder folder;
+    const std::string config = folder / "vorpeld.conf";
+    engine::writeFile(config, "");
+    const std::string certificates = engine::readFile("/etc/ssl/certs/ca-certificates.crt").value();
+    const std::string end = "-----END CERTIFICATE-----\n";
+    const std::string first = certificates.substr(0, certificates.find(end) + end.size());
+    const std::string noCertificate = "holds no certificate that can be read";
+    const std::pair<std::string, std::string> cases[]{
+        {"", noCertificate},
+        {"not a certificate\n", noCertificate},
+        {first.substr(0, first.size() / 2), noCertificate},
+        {first + "-----BEGIN CERTIFICATE-----\nAAAA\n" + end, noCertificate},
+    };
+    const std::string file = folder / "authority.pem";
+    for (const auto& [text, fault] : cases) {
+        engine::writeFile(file, text);
+        Process run({support::program(), "--config", config, "--ca-file", file}, dataIn(folder));
+        EXPECT_EQ(run.wait(), 2) << text.size();
+        EXPECT_EQ(run.output(), fmt::format("vorpeld: --ca-file: '{}' {}\n", file, fault)) << text.size();
+    }
+    const char* arguments[]{"vorpeld", "--config", config.c_str(), "--ca-file", file.c_str()};
+    for (const std::string& good : {certificates, first}) {
+        engine::writeFile(file, good);
+        EXPECT_TRUE(std::holds_alternative<Options>(readOptions(std::size(arguments), arguments)))
+            << good.size();
+    }
+
+    // A program that starts is root again, so a file of another user is asked for here.
+    std::filesystem::permissions(file, std::filesystem::perms::none);
+    const support::HeldToModes held;
+    testing::internal::CaptureStderr();
+    const auto refused = readOptions(std::size(arguments), arguments);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "vorpeld: --ca-file: '" + file + "' cannot be read: Permission denied\n");
+    ASSERT_TRUE(std::holds_alternative<Exit>(refused));
+    EXPECT_EQ(std::get<Exit>(refused).status, 2);
+}
+
 TEST(Settings, AnAddressFarLongerThanAnyRealOneIsRefusedInOneLine) {
     const support::TempFolder folder;
     const std::string config = folder / "vorpeld.conf";
