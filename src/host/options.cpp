@@ -9,6 +9,8 @@
 #include <glib.h>
 
 #include "engine/resource/printable.h"
+#include "engine/service/certificates.h"
+#include "engine/service/web_address.h"
 #include "host/failure.h"
 #include "shell/game_list.h"
 #include "shell/loading.h"
@@ -44,13 +46,21 @@ engine::Size parseSize(const std::string& text) {
 // Longer than any real address. It keeps what the check has to go through, and what is sent, small.
 constexpr std::size_t longestAddress = 2000;
 
+/// The case of a scheme does not matter.
+std::string lowerCase(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower) c = g_ascii_tolower(c);
+    return lower;
+}
+
 /// scheme://host followed by what `isBase` allows. Paths get appended to a base address, so it can have no
 /// query or fragment. Each part is found by a plain scan: a long address costs time in proportion, not stack.
 bool isAddress(std::string_view url, const std::vector<std::string_view>& schemes, bool isBase) {
     // White space as the C locale has it.
     const std::string spaces = " \t\n\v\f\r";
     const std::size_t separator = url.find("://");
-    if (separator == url.npos || std::ranges::find(schemes, url.substr(0, separator)) == schemes.end())
+    if (separator == url.npos ||
+        std::ranges::find(schemes, lowerCase(url.substr(0, separator))) == schemes.end())
         return false;
     url.remove_prefix(separator + 3);
     // No user or password: a host ends where one of them would begin.
@@ -68,7 +78,8 @@ std::string checkNoNulByte(const std::string& value) {
     return value.find('\0') == value.npos ? "" : "'" + engine::shown(value) + "' holds a NUL byte";
 }
 
-/// A transform runs before every check of its option, so this one looks for a NUL byte itself.
+/// A transform runs before every check of its option, so this one looks for a NUL byte itself. A base is
+/// also read as the requests will read it, which finds what a plain scan cannot, such as a bad port.
 CLI::Validator address(const std::vector<std::string_view>& schemes, bool isBase) {
     const auto check = [=](std::string& url) -> std::string {
         if (std::string fault = checkNoNulByte(url); !fault.empty()) return fault;
@@ -76,8 +87,14 @@ CLI::Validator address(const std::vector<std::string_view>& schemes, bool isBase
             return "'" + url + "' is longer than the " + std::to_string(longestAddress) +
                    " bytes that an address may have";
         }
-        if (!isAddress(url, schemes, isBase))
-            return "'" + url + "' is not an address of the form https://host";
+        std::string form = "'" + url + "' is not an address of the form https://host";
+        if (!isAddress(url, schemes, isBase)) return form;
+        if (isBase) {
+            if (const std::string fault = engine::sendable(url).fault; !fault.empty())
+                return form + ": " + fault;
+        }
+        const std::size_t separator = url.find("://");
+        url.replace(0, separator, lowerCase(url.substr(0, separator)));
         while (isBase && url.ends_with('/')) url.pop_back();
         return {};
     };
@@ -155,7 +172,11 @@ std::variant<Options, Exit> readOptions(int argc, const char* const* argv) {
         ->transform(address({"http", "https"}, false));
     cli.add_option("--ca-file", options.engine.caFile, "The certificate authority to trust for --server")
         ->check(checkNoNulByte)
-        ->check(CLI::ExistingFile);
+        ->check(CLI::ExistingFile)
+        ->check([](const std::string& file) {
+            const std::string fault = engine::caFileFault(file);
+            return fault.empty() ? "" : "'" + file + "' " + fault;
+        });
     const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
     cli.failure_message(
         [&](const CLI::App* app, const CLI::Error& error) { return failureMessage(*app, error, arguments); });

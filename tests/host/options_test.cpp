@@ -78,9 +78,12 @@ TEST(Settings, AnAddressIsHttpsWithAHostAndNeitherUserNorSpaces) {
         {"--server", "https://a.example:8443/api//", "https://a.example:8443/api"},
         {"--server", "https://127.0.0.1/feedback/@x;y=1&z=%20", "https://127.0.0.1/feedback/@x;y=1&z=%20"},
         {"--server", "https://[::1]:8443/", "https://[::1]:8443"},
+        {"--server", "HTTPS://a.example/", "https://a.example"},
+        {"--server", "https://例子.测试/", "https://例子.测试"},
         {"--server", longest, longest},
         {"--policy-host", "https://例子.测试/政策/", "https://例子.测试/政策"},
         {"--filing-site", "http://a.example/", "http://a.example/"},
+        {"--filing-site", "Http://a.example/", "http://a.example/"},
         {"--filing-site", "https://a.example?q=1", "https://a.example?q=1"},
         {"--filing-site", "https://a.example/x#top@y?z", "https://a.example/x#top@y?z"},
     };
@@ -96,7 +99,6 @@ TEST(Settings, AnAddressIsHttpsWithAHostAndNeitherUserNorSpaces) {
     }
     const std::pair<std::string, std::string> refused[]{
         {"--server", "http://a.example"},
-        {"--server", "HTTPS://a.example"},
         {"--server", "https//a.example"},
         {"--server", "https://"},
         {"--server", "https:///feedback"},
@@ -119,6 +121,74 @@ TEST(Settings, AnAddressIsHttpsWithAHostAndNeitherUserNorSpaces) {
         EXPECT_EQ(run.wait(), 2) << flag << " " << engine::escaped(given);
         EXPECT_THAT(run.output(), testing::StartsWith("vorpeld: " + flag + ": '")) << engine::escaped(given);
     }
+}
+
+TEST(Settings, AnAddressThatCannotBeSentIsRefusedWithThePartThatIsWrong) {
+    const support::TempFolder folder;
+    const std::string config = folder / "vorpeld.conf";
+    engine::writeFile(config, "");
+    const std::string port = "its port is not a number from 1 to 65535";
+    const std::string host = "its host holds a character that no host name has";
+    const std::tuple<std::string, std::string, std::string> cases[]{
+        {"--server", "https://a.example:0", port},
+        {"--server", "https://a.example:65536/", port},
+        {"--server", "https://a.example:abc", port},
+        {"--server", "https://a.example:1:2", port},
+        {"--policy-host", "https://a.example:0/", port},
+        {"--server", "https://:443", "it names no host"},
+        {"--server", "https://[::1/", "its host is no IPv6 address in brackets"},
+        {"--server", "https://a\\b.example", host},
+        {"--server", "https://a\x01.example", host},
+        {"--policy-host", "https://a\x7f.example", host},
+        {"--server", "https://a.example/\x1b", "its path holds a control character"},
+        {"--server", "https://例子\u200d.测试", "its host is no domain name: "},
+    };
+    for (const auto& [flag, given, part] : cases) {
+        Process run({support::program(), "--config", config, flag, given}, dataIn(folder));
+        EXPECT_EQ(run.wait(), 2) << flag << " " << engine::escaped(given);
+        EXPECT_THAT(run.output(), testing::StartsWith("vorpeld: " + flag + ": '")) << engine::escaped(given);
+        EXPECT_THAT(run.output(), testing::HasSubstr("' is not an address of the form https://host: " + part))
+            << engine::escaped(given);
+    }
+}
+
+TEST(Settings, ACertificateAuthorityFileThatCannotBeReadIsRefused) {
+    const support::TempFolder folder;
+    const std::string config = folder / "vorpeld.conf";
+    engine::writeFile(config, "");
+    const std::string certificates = engine::readFile("/etc/ssl/certs/ca-certificates.crt").value();
+    const std::string end = "-----END CERTIFICATE-----\n";
+    const std::string first = certificates.substr(0, certificates.find(end) + end.size());
+    const std::string noCertificate = "holds no certificate that can be read";
+    const std::pair<std::string, std::string> cases[]{
+        {"", noCertificate},
+        {"not a certificate\n", noCertificate},
+        {first.substr(0, first.size() / 2), noCertificate},
+        {first + "-----BEGIN CERTIFICATE-----\nAAAA\n" + end, noCertificate},
+    };
+    const std::string file = folder / "authority.pem";
+    for (const auto& [text, fault] : cases) {
+        engine::writeFile(file, text);
+        Process run({support::program(), "--config", config, "--ca-file", file}, dataIn(folder));
+        EXPECT_EQ(run.wait(), 2) << text.size();
+        EXPECT_EQ(run.output(), fmt::format("vorpeld: --ca-file: '{}' {}\n", file, fault)) << text.size();
+    }
+    const char* arguments[]{"vorpeld", "--config", config.c_str(), "--ca-file", file.c_str()};
+    for (const std::string& good : {certificates, first}) {
+        engine::writeFile(file, good);
+        EXPECT_TRUE(std::holds_alternative<Options>(readOptions(std::size(arguments), arguments)))
+            << good.size();
+    }
+
+    // A program that starts is root again, so a file of another user is asked for here.
+    std::filesystem::permissions(file, std::filesystem::perms::none);
+    const support::HeldToModes held;
+    testing::internal::CaptureStderr();
+    const auto refused = readOptions(std::size(arguments), arguments);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "vorpeld: --ca-file: '" + file + "' cannot be read: Permission denied\n");
+    ASSERT_TRUE(std::holds_alternative<Exit>(refused));
+    EXPECT_EQ(std::get<Exit>(refused).status, 2);
 }
 
 TEST(Settings, AnAddressFarLongerThanAnyRealOneIsRefusedInOneLine) {

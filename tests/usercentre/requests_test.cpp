@@ -1,4 +1,5 @@
 #include "centre_test.h"
+#include "local_names.h"
 #include "server.h"
 #include "shell/web.h"
 
@@ -6,7 +7,10 @@ namespace usercentre {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using testing::Each;
+using testing::ElementsAre;
 using testing::FieldsAre;
+using testing::MatchesRegex;
 using testing::SizeIs;
 
 class Requests : public CentreTest {
@@ -34,6 +38,15 @@ protected:
     /// Long enough for an answer that the server has given to reach the page.
     void awaitAnswer() {
         eventually([until = Clock::now() + 300ms] { return Clock::now() >= until; });
+    }
+    /// The lines that the failures of requests left, `count` of them, once they are all written.
+    std::vector<std::string> failureLines(std::size_t count) {
+        std::vector<std::string> lines;
+        eventually([&] {
+            for (std::string& line : problems()) lines.push_back(std::move(line));
+            return lines.size() >= count;
+        });
+        return lines;
     }
 
     TestServer server;
@@ -96,9 +109,47 @@ TEST_F(Requests, AServerThatIsNotVerifiedGetsNothing) {
         connect(address, caFile);
         submit(feedbackForm);
         EXPECT_TRUE(fails()) << address << " with " << caFile;
+        EXPECT_THAT(failureLines(1),
+                    ElementsAre(MatchesRegex("POST /app/addComment.php: SSL peer certificate [^\n]+")))
+            << address << " with " << caFile;
     }
     EXPECT_THAT(server.posts(), IsEmpty());
     EXPECT_THAT(impostor.posts(), IsEmpty());
+}
+
+TEST_F(Requests, AServerNamedInChineseIsReached) {
+    const TestServer named(localNameInAscii);
+    connect(named.address(localName) + "/api", named.caFile());
+    submit(feedbackForm);
+    ASSERT_TRUE(eventually([&] { return !named.posts().empty(); }));
+    EXPECT_EQ(named.posts().front().path, "/api/app/addComment.php");
+    awaitAnswer();
+    EXPECT_FALSE(showsFailure());
+}
+
+TEST_F(Requests, EachFailureLeavesOneLineWithTheReasonAndThePathButNoneOfTheTexts) {
+    const std::string text = "我的电话 13800000000";
+    struct Case {
+        std::string address;
+        int status;
+        std::string line;
+    };
+    const Case cases[]{
+        {server.address(), 500, "POST /app/addComment.php: the server answered 500"},
+        {server.address(), 500, "POST /app/addComment.php: the server answered 500"},
+        {server.address() + "/api", 404, "POST /api/app/addComment.php: the server answered 404"},
+        {"https://" + std::string(unknownName), 200,
+         "POST /app/addComment.php: Couldn't resolve host name [^\n]*nowhere.invalid[^\n]*"},
+    };
+    for (const auto& [address, status, line] : cases) {
+        connect(address, server.caFile());
+        server.answerWith(status);
+        submit(feedbackForm, text);
+        EXPECT_TRUE(fails()) << address;
+        const std::vector<std::string> lines = failureLines(1);
+        EXPECT_THAT(lines, ElementsAre(MatchesRegex(line))) << address;
+        EXPECT_THAT(lines, Each(Not(HasSubstr("13800000000"))));
+    }
 }
 
 TEST_F(Requests, AnErrorOrARedirectIsReportedAndLeadsToNoFurtherRequest) {
@@ -108,6 +159,8 @@ TEST_F(Requests, AnErrorOrARedirectIsReportedAndLeadsToNoFurtherRequest) {
         submit(complaintForm);
         EXPECT_TRUE(fails()) << status;
         EXPECT_THAT(server.posts(), SizeIs(++sent)) << status;
+        EXPECT_THAT(failureLines(1),
+                    ElementsAre("POST /app/addJubao.php: the server answered " + std::to_string(status)));
     }
 }
 
@@ -116,6 +169,7 @@ TEST_F(Requests, AFailureClaimsNoMoreThanThatNoConfirmationCame) {
     submit(feedbackForm);
     ASSERT_TRUE(fails());
     ASSERT_THAT(server.posts(), SizeIs(1)) << "the server has the text all the same";
+    EXPECT_THAT(failureLines(1), SizeIs(1));
     const std::string line = ui::text(failureKey);
     EXPECT_THAT(line, HasSubstr("确认"));
     EXPECT_THAT(line, HasSubstr("不会自动重发"));
@@ -132,6 +186,10 @@ TEST_F(Requests, WithoutAServerTheTextIsKeptAndThePageSaysSo) {
         submit(withdrawal);
         EXPECT_TRUE(fails());
     }
+    // Only the server that is not there was asked.
+    EXPECT_THAT(failureLines(2),
+                ElementsAre(MatchesRegex("POST /app/addComment.php: Couldn't connect to server [^\n]+"),
+                            MatchesRegex("POST /app/delAccount.php: Couldn't connect to server [^\n]+")));
 }
 
 TEST_F(Requests, ASilentServerFreezesNothingAndALateFailureTouchesNoOtherPage) {
@@ -152,6 +210,7 @@ TEST_F(Requests, ASilentServerFreezesNothingAndALateFailureTouchesNoOtherPage) {
     server.release();
     awaitAnswer();
     EXPECT_FALSE(showsFailure());
+    EXPECT_THAT(failureLines(2), SizeIs(2));
 }
 
 TEST_F(Requests, QuittingAtOnceDoesNotLoseTheWithdrawal) {
@@ -171,6 +230,7 @@ TEST_F(Requests, QuittingWaitsThreeSecondsForASilentServer) {
     const auto start = Clock::now();
     restart();
     EXPECT_NEAR(engine::Seconds(Clock::now() - start).count(), 4, 1);
+    EXPECT_THAT(problems(), ElementsAre("POST /app/delAccount.php: no answer came before the app ended"));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "server.h"
 
+#include <cctype>
+
 #include <httplib.h>
 #include <openssl/pem.h>
 #include <openssl/x509v3.h>
@@ -20,8 +22,10 @@ Owned<X509> selfSigned(EVP_PKEY& key, const std::string& address) {
     X509_NAME_add_entry_by_txt(name, "O", MBSTRING_ASC,
                                reinterpret_cast<const unsigned char*>("Vorpeld tests"), -1, -1, 0);
     X509_set_issuer_name(draft, name);
+    const bool isIp = std::isdigit(static_cast<unsigned char>(address.front()));
     const Owned<X509_EXTENSION> alternativeName(
-        X509V3_EXT_conf_nid(nullptr, nullptr, NID_subject_alt_name, ("IP:" + address).c_str()),
+        X509V3_EXT_conf_nid(nullptr, nullptr, NID_subject_alt_name,
+                            ((isIp ? "IP:" : "DNS:") + address).c_str()),
         X509_EXTENSION_free);
     X509_add_ext(draft, alternativeName.get(), -1);
     X509_set_pubkey(draft, &key);
@@ -32,8 +36,9 @@ Owned<X509> selfSigned(EVP_PKEY& key, const std::string& address) {
 }  // namespace
 
 TestServer::TestServer(const std::string& certifiedFor) {
-    // The client would take even the loopback address to a proxy that the environment names.
-    ::setenv("no_proxy", "127.0.0.1", 1);
+    // The client would take even the loopback address, or a name that leads there, to a proxy that the
+    // environment names.
+    ::setenv("no_proxy", "*", 1);
 
     const Owned<EVP_PKEY> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
     const auto certificate = selfSigned(*key, certifiedFor);

@@ -22,11 +22,15 @@ public:
         std::string body;
     };
 
-    /// `certifiedFor` is the IP address that its certificate names.
+    /// `certifiedFor` is the IP address or the host name that its certificate names.
     explicit TestServer(const std::string& certifiedFor = "127.0.0.1");
     ~TestServer();
 
-    std::string address() const { return "https://127.0.0.1:" + std::to_string(port_); }
+    std::string address() const { return address("127.0.0.1"); }
+    /// With a name that leads to the loopback address (local_names.h).
+    std::string address(const std::string& host) const {
+        return "https://" + host + ":" + std::to_string(port_);
+    }
     /// Its certificate, which is its own authority.
     std::string caFile() const { return folder_ / "certificate.pem"; }
 

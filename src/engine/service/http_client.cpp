@@ -1,13 +1,13 @@
 #include "engine/service/http_client.h"
 
+#include <array>
 #include <chrono>
 #include <map>
 #include <optional>
 
-#include <curl/curl.h>
-
+#include "engine/service/curl_library.h"
 #include "engine/service/log.h"
-#include "engine/service/shared_library.h"
+#include "engine/service/web_address.h"
 #include "engine/service/worker.h"
 
 namespace engine {
@@ -18,38 +18,26 @@ constexpr long connectTimeoutSeconds = 10;
 constexpr long totalTimeoutSeconds = 20;
 constexpr auto graceAtExit = std::chrono::seconds(3);
 
-struct Curl : SharedLibrary {
-    using SharedLibrary::SharedLibrary;
-    VORPELD_IMPORT(curl_, global_init);
-    VORPELD_IMPORT(curl_, easy_init);
-    VORPELD_IMPORT(curl_, easy_setopt);
-    VORPELD_IMPORT(curl_, easy_getinfo);
-    VORPELD_IMPORT(curl_, easy_cleanup);
-    VORPELD_IMPORT(curl_, multi_init);
-    VORPELD_IMPORT(curl_, multi_add_handle);
-    VORPELD_IMPORT(curl_, multi_remove_handle);
-    VORPELD_IMPORT(curl_, multi_perform);
-    VORPELD_IMPORT(curl_, multi_info_read);
-    VORPELD_IMPORT(curl_, multi_poll);
-    VORPELD_IMPORT(curl_, multi_wakeup);
-    VORPELD_IMPORT(curl_, multi_cleanup);
-};
-
-const Curl& curl() {
-    static const Curl library("libcurl.so.4");
-    return library;
-}
-
 struct Request {
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle{curl().easy_init(), curl().easy_cleanup};
     HttpClient::Completion completion;
+    /// What a failure is logged under: the method and the path, which hold none of the user's texts.
+    std::string subject;
+    /// libcurl's account of a failure, which says more than its code.
+    std::array<char, CURL_ERROR_SIZE> error{};
 };
+
+std::string subjectOf(const std::string& url) {
+    const std::size_t path = url.find('/', url.find("://") + 3);
+    return "POST " + (path == url.npos ? "/" : url.substr(path));
+}
 
 std::size_t discard(char*, std::size_t size, std::size_t count, void*) {
     return size * count;
 }
 
-void describe(CURL* handle, const std::string& url, const std::string& body, const std::string& caFile) {
+void describe(Request& request, const std::string& url, const std::string& body, const std::string& caFile) {
+    CURL* handle = request.handle.get();
     curl().easy_setopt(handle, CURLOPT_URL, url.c_str());
     curl().easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "https");
     curl().easy_setopt(handle, CURLOPT_POSTFIELDSIZE, long(body.size()));
@@ -60,6 +48,7 @@ void describe(CURL* handle, const std::string& url, const std::string& body, con
     curl().easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
     // Without this, giving up on a request waits for a name look-up that hangs.
     curl().easy_setopt(handle, CURLOPT_QUICK_EXIT, 1L);
+    curl().easy_setopt(handle, CURLOPT_ERRORBUFFER, request.error.data());
     if (!caFile.empty()) {
         curl().easy_setopt(handle, CURLOPT_CAINFO, caFile.c_str());
         curl().easy_setopt(handle, CURLOPT_CAPATH, nullptr);
@@ -101,15 +90,27 @@ private:
             if (deadline_ && (active_.empty() || Clock::now() >= *deadline_)) break;
             curl().multi_poll(multi_.get(), nullptr, 0, deadline_ ? 20 : 60'000, nullptr);
         }
-        for (const auto& [handle, request] : active_) curl().multi_remove_handle(multi_.get(), handle);
+        for (const auto& [handle, request] : active_) {
+            log::failure(request->subject, "no answer came before the app ended");
+            curl().multi_remove_handle(multi_.get(), handle);
+        }
     }
 
     void finish(CURL* handle, CURLcode result) {
+        Request& request = *active_.at(handle);
         HttpResponse response;
-        if (result == CURLE_OK) curl().easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &response.status);
+        if (result == CURLE_OK) {
+            curl().easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &response.status);
+            if (!response.succeeded())
+                log::failure(request.subject, "the server answered " + std::to_string(response.status));
+        } else {
+            const std::string reason = curl().easy_strerror(result);
+            const std::string detail = request.error.data();
+            log::failure(request.subject,
+                         reason + (detail.empty() || detail == reason ? "" : " (" + detail + ")"));
+        }
         curl().multi_remove_handle(multi_.get(), handle);
-        mailbox_.post(
-            [completion = std::move(active_.at(handle)->completion), response] { completion(response); });
+        mailbox_.post([completion = std::move(request.completion), response] { completion(response); });
         active_.erase(handle);
     }
 
@@ -127,15 +128,21 @@ HttpClient::HttpClient(Mailbox& mailbox, std::string caFile)
 HttpClient::~HttpClient() = default;
 
 void HttpClient::post(const std::string& url, const std::string& body, Completion completion) {
-    static const bool ready = curl().isComplete() && curl().global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    if (!ready) {
+    const auto fail = [&] { mailbox_.post([completion = std::move(completion)] { completion({}); }); };
+    if (!curlIsReady()) {
         log::problem("libcurl", "cannot be loaded, so nothing can be sent");
-        return mailbox_.post([completion = std::move(completion)] { completion({}); });
+        return fail();
+    }
+    const SendableAddress address = sendable(url);
+    if (!address.fault.empty()) {
+        log::failure(subjectOf(url), "the address cannot be sent to: " + address.fault);
+        return fail();
     }
     if (!transfers_) transfers_ = std::make_unique<Transfers>(mailbox_);
     const auto request = std::make_shared<Request>();
     request->completion = std::move(completion);
-    describe(request->handle.get(), url, body, caFile_);
+    request->subject = subjectOf(url);
+    describe(*request, address.address, body, caFile_);
     transfers_->start(request);
 }
 

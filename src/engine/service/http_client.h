@@ -15,7 +15,8 @@ struct HttpResponse {
     bool succeeded() const { return status >= 200 && status < 300; }
 };
 
-/// Posts forms over verified HTTPS, and nothing else: no other scheme, no redirect.
+/// Posts forms over verified HTTPS, and nothing else: no other scheme, no redirect. A request that fails
+/// leaves a line in the log with libcurl's reason and the request's path, but not its body.
 class HttpClient {
 public:
     using Completion = std::function<void(HttpResponse)>;

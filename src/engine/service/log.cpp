@@ -12,9 +12,9 @@ std::mutex mutex;
 Sink redirected;
 std::set<std::string> reported;
 
-void write(Level level, const std::string& line) {
+void write(Level level, const std::string& line, bool once = true) {
     const std::scoped_lock lock(mutex);
-    if (level == Level::Problem && !reported.insert(line).second) return;
+    if (level == Level::Problem && once && !reported.insert(line).second) return;
     if (redirected) {
         redirected(level, line);
     } else if (level == Level::Problem || std::getenv("VORPELD_DEBUG")) {
@@ -30,6 +30,10 @@ void debug(const std::string& tag, const std::string& message) {
 
 void problem(const std::string& subject, const std::string& what) {
     write(Level::Problem, subject + ": " + what);
+}
+
+void failure(const std::string& subject, const std::string& what) {
+    write(Level::Problem, subject + ": " + what, false);
 }
 
 void redirect(Sink sink) {

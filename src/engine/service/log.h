@@ -16,6 +16,9 @@ void debug(const std::string& tag, const std::string& message);
 /// since screens ask for the same missing picture many times a second.
 void problem(const std::string& subject, const std::string& what);
 
+/// Says why an attempt, such as a request, failed. Written every time, since each attempt is another.
+void failure(const std::string& subject, const std::string& what);
+
 /// Sends the lines elsewhere (to the standard error again if `sink` is empty) and forgets the earlier ones.
 void redirect(Sink sink);
 
