@@ -229,6 +229,8 @@ TEST_F(SoundDevice, ALostDeviceIsNamedOnceAndOpenedAgainWithTheMusicOfTheScreenT
     mixer.stopMusic();
     device.giveBack();
     EXPECT_TRUE(eventually([&] { return device.isOpen(); }, 5s));
+    // Each loss is another, and said again.
+    EXPECT_THAT(problems(), ElementsAre(HasSubstr("sound device: is lost")));
     mixer.playEffect("ef_btn.mp3");
     mixer.waitUntilIdle();
     EXPECT_EQ(device.music(), "");

@@ -36,7 +36,7 @@ struct MixerAudio::Playing {
         });
         if (!why.empty()) {
             if (!std::exchange(said, true)) {
-                log::problem("sound device", "cannot be opened, so nothing is heard until it can: " + why);
+                log::failure("sound device", "cannot be opened, so nothing is heard until it can: " + why);
             }
             return;
         }
@@ -50,7 +50,7 @@ struct MixerAudio::Playing {
         if (!std::exchange(isOpen, false)) return;
         device->close();
         if (!std::exchange(said, true))
-            log::problem("sound device", "is lost, so nothing is heard until it returns");
+            log::failure("sound device", "is lost, so nothing is heard until it returns");
     }
 
     /// Closes the device and lets it go, unless the mixer has stopped waiting for the close meanwhile: SDL
@@ -70,7 +70,8 @@ struct MixerAudio::Playing {
     bool isOpen = false;
     /// Tells a loss of an earlier opening from one of this.
     int openings = 0;
-    /// Whether the lack of a device has been said since it was last open.
+    /// Whether the lack of a device has been said since it was last open. It keeps the lines to one a
+    /// loss; a loss after the device has come back is another, and said again.
     bool said = false;
     /// What the screen that shows plays; empty for none.
     std::string music;
