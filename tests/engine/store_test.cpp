@@ -381,6 +381,17 @@ TEST_F(Store, AFolderWithoutFileLocksKeepsProgressThroughKillsAndKeepsASecondCop
     EXPECT_FALSE(fileExists(file.string() + ".lock")) << "given up when the app ends";
 }
 
+TEST_F(Store, AFolderWrittenWithALeadingDoubleSlashIsReadWhereItCannotBeWritten) {
+    const support::TempFolder folder;
+    const fs::path other = "/" + (folder / "store.db").string();
+    KeyValueStore(other).setInt("finishGateId_game31", 9);
+    const support::UnwritableFolder readOnly(folder.path());
+    EXPECT_EQ(KeyValueStore(other).getInt("finishGateId_game31"), 9);
+    EXPECT_THAT(problems(),
+                ElementsAre(other.string() + ": cannot be written; what it holds is read, but new progress "
+                                             "lasts only until the app ends"));
+}
+
 TEST_F(Store, AFileThatCannotBeReadIsSaidToBeSoAndLeftAsItIs) {
     store().setInt("n", 5);
     const fs::path data = files().writableFolder;
