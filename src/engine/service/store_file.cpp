@@ -163,7 +163,7 @@ StoreFile::StoreFile(std::filesystem::path file) : file_(std::move(file)) {
     log::problem(file_, problemLine());
 }
 
-const char* StoreFile::problemLine() const {
+std::string StoreFile::problemLine() const {
     switch (state_) {
         case State::ReadOnly:
             return cannotSaveMore;
@@ -172,7 +172,7 @@ const char* StoreFile::problemLine() const {
         case State::Unreadable:
             return cannotRead;
         case State::InUse:
-            return inUse;
+            return lockNote_.empty() ? inUse : std::string(inUse) + "; " + lockNote_;
         default:
             return cannotSave;
     }
@@ -182,9 +182,11 @@ StoreFile::Found StoreFile::open() {
     createPrivately(file_);
     database_ = sqlite::open(file_, SQLITE_OPEN_READWRITE);
     if (!database_) return Found::Unusable;
-    // Not waited for yet, so that a file system that refuses every lock is found out at once.
+    // Not waited for yet, so that a file system that refuses every lock is found out at once. SQLite finds
+    // a lock busy where the file system has no lock to give, and an I/O error where it has no locks at all.
     int result = sqlite3_exec(database_.get(), setUp, nullptr, nullptr, nullptr);
-    if (result == SQLITE_BUSY && (lock_ || fileLocksFail(file_))) {
+    const bool lockRefused = result == SQLITE_BUSY || result == SQLITE_IOERR;
+    if (lockRefused && (lock_ || fileLocksFail(file_))) {
         auto unlocked = openWithLockFile();
         if (!unlocked) return Found::InUse;
         database_ = std::move(*unlocked);
@@ -212,11 +214,14 @@ StoreFile::Found StoreFile::open() {
 std::optional<sqlite::Database> StoreFile::openWithLockFile() {
     database_.reset();
     if (!lock_) {
-        auto [outcome, lock] = LockFile::take(file_.string() + ".lock");
-        if (outcome == LockFile::Outcome::HeldByAnother) return std::nullopt;
+        auto taking = LockFile::take(file_.string() + ".lock");
+        if (taking.outcome == LockFile::Outcome::HeldByAnother) {
+            lockNote_ = std::move(taking.neverEnds);
+            return std::nullopt;
+        }
         // No copy of the app holds the file then, and none can make the lock to write it.
-        if (outcome == LockFile::Outcome::CannotBeMade) return sqlite::Database();
-        lock_.emplace(std::move(*lock));
+        if (taking.outcome == LockFile::Outcome::CannotBeMade) return sqlite::Database();
+        lock_.emplace(std::move(*taking.lock));
     }
     return openUnlocked(file_, SQLITE_OPEN_READWRITE);
 }
