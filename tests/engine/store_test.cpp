@@ -453,6 +453,32 @@ TEST_F(Store, AFolderWrittenWithALeadingDoubleSlashIsReadWhereItCannotBeWritten)
                                              "lasts only until the app ends"));
 }
 
+TEST_F(Store, AFolderWithAPathTooLongToOpenIsSaidToBeSo) {
+    const support::TempFolder folder;
+    // SQLite opens no file whose path is longer than about 500 bytes, with the name of its longest side
+    // file.
+    for (const std::size_t length : {489, 500, 509}) {
+        SCOPED_TRACE(length);
+        fs::path data = folder.path();
+        while (data.string().size() < length) {
+            data /= std::string(std::min<std::size_t>(100, length - data.string().size() - 1), 'd');
+        }
+        fs::create_directories(data);
+        {
+            KeyValueStore kept(data / "store.db");
+            EXPECT_EQ(kept.setInt("n", 2), length < 490);
+        }
+        if (length < 490) {
+            EXPECT_EQ(KeyValueStore(data / "store.db").getInt("n"), 2);
+        } else {
+            EXPECT_THAT(problems(), ElementsAre((data / "store.db").string() +
+                                                ": cannot be opened, for its path is longer than the store "
+                                                "can open; progress lasts only until the app ends, unless "
+                                                "the data folder is given a shorter path"));
+        }
+    }
+}
+
 TEST_F(Store, AFileThatCannotBeReadIsSaidToBeSoAndLeftAsItIs) {
     store().setInt("n", 5);
     const fs::path data = files().writableFolder;

@@ -1,6 +1,7 @@
 #include "engine/service/store_file.h"
 
 #include <cerrno>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,9 @@ constexpr const char* cannotRead =
 constexpr const char* inUse =
     "is in use by another copy of the app, and its folder has no file locks to share it by; progress "
     "lasts only until the app ends";
+constexpr const char* tooLong =
+    "cannot be opened, for its path is longer than the store can open; progress lasts only until the app "
+    "ends, unless the data folder is given a shorter path";
 
 // The write-ahead log makes a write safe from a kill without stalling the frame on the disk.
 // secure_delete wipes a replaced text instead of leaving it in a free page.
@@ -135,6 +139,17 @@ bool hasLog(const std::filesystem::path& file) {
     return error ? error != std::errc::no_such_file_or_directory : size > 0;
 }
 
+/// Whether SQLite refuses the file for the length of its path: the path, with the links in it followed,
+/// has to fit with the name of its longest side file in a buffer of a fixed size.
+bool isTooLongToOpen(const std::filesystem::path& file) {
+    sqlite3_vfs* files = sqlite3_vfs_find(nullptr);
+    if (!files) return false;
+    std::string full(64 * 1024, '\0');
+    if ((files->xFullPathname(files, file.c_str(), int(full.size()), full.data()) & 0xFF) != SQLITE_OK)
+        return false;
+    return std::strlen(full.c_str()) + std::strlen("-journal") > std::size_t(files->mxPathname);
+}
+
 /// A file that is there but refused to this user, as one of another user is.
 bool isRefused(const std::filesystem::path& file) {
     const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
@@ -157,6 +172,9 @@ StoreFile::StoreFile(std::filesystem::path file) : file_(std::move(file)) {
     if (found == Found::InUse) {
         database_.reset();
         state_ = State::InUse;
+    } else if (isTooLongToOpen(file_)) {
+        database_.reset();
+        state_ = State::TooLong;
     } else {
         state_ = openToRead();
     }
@@ -173,6 +191,8 @@ std::string StoreFile::problemLine() const {
             return cannotRead;
         case State::InUse:
             return lockNote_.empty() ? inUse : std::string(inUse) + "; " + lockNote_;
+        case State::TooLong:
+            return tooLong;
         default:
             return cannotSave;
     }

@@ -25,6 +25,8 @@ public:
         Unreadable,
         /// Held by another copy of the app, in a folder without file locks.
         InUse,
+        /// At a path longer than SQLite opens.
+        TooLong,
         /// Neither read nor written.
         Unusable,
     };
