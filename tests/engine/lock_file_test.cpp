@@ -103,6 +103,8 @@ TEST(LockFile, OfThreeStartsOverALockThatWasLeftOnlyOneTakesItHoweverSlowTheFile
     for (int round = 0; round < 20; ++round) {
         SCOPED_TRACE(round);
         writeStaleLock(lock);
+        // As a start killed while it held the lock aside under its process's number used to leave it.
+        writeStaleLock(lock.string() + ".1087");
         // A slow start leaves long gaps between its steps, which the others may come to at any moment.
         std::array<std::optional<Start>, 3> starts;
         starts[0].emplace(lock, std::chrono::milliseconds(round % 4 ? 30 : 0));
