@@ -5,6 +5,7 @@
 
 #include <sqlite3.h>
 #include <sys/inotify.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -379,6 +380,103 @@ TEST_F(Store, AFolderWithoutFileLocksKeepsProgressThroughKillsAndKeepsASecondCop
     settings.files.writableFolder = data / "elsewhere";
     restart();
     EXPECT_FALSE(fileExists(file.string() + ".lock")) << "given up when the app ends";
+}
+
+TEST_F(Store, AFolderWhoseFileSystemRefusesLocksInAnyOfItsWaysKeepsProgress) {
+    for (const int refusal : {ENOLCK, EOPNOTSUPP, ENOSYS}) {
+        SCOPED_TRACE(refusal);
+        const support::TempFolder folder;
+        const support::FileLocksFail locks(folder.path(), refusal);
+        const fs::path other = folder / "store.db";
+        {
+            KeyValueStore first(other);
+            EXPECT_TRUE(first.setInt("finishGateId_game31", 4));
+            KeyValueStore second(other);
+            EXPECT_FALSE(second.setInt("finishGateId_game31", 1));
+            EXPECT_THAT(problems(), ElementsAre(HasSubstr(": is in use by another copy of the app")));
+        }
+        EXPECT_EQ(KeyValueStore(other).getInt("finishGateId_game31"), 4);
+        EXPECT_FALSE(fileExists(other.string() + ".lock"));
+    }
+}
+
+TEST_F(Store, ALockThatIsNeverJudgedEndedIsNamedSoThatThePlayerCanRemoveIt) {
+    const support::TempFolder folder;
+    const support::FileLocksFail locks(folder.path());
+    const fs::path other = folder / "store.db";
+    const std::string lock = other.string() + ".lock";
+    const std::string inUse = other.string() +
+                              ": is in use by another copy of the app, and its folder has no file locks to "
+                              "share it by; progress lasts only until the app ends; ";
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        std::string line;
+    } cases[]{
+        {"another machine's", [&] { writeFile(lock, "elsewhere\nboot\n4321\n99\n"); },
+         lock + " names process 4321 on elsewhere; if no copy of the app runs there, remove it"},
+        {"a folder", [&] { fs::create_directory(lock); },
+         lock + " is a folder, so it names no copy of the app; if none runs, remove it"},
+        {"a symbolic link", [&] { fs::create_symlink("nowhere", lock); },
+         lock + " is a symbolic link, so it names no copy of the app; if none runs, remove it"},
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(lock.c_str(), 0600), 0); },
+         lock + " is not a plain file, so it names no copy of the app; if none runs, remove it"},
+        {"refused", [&] { writeFile(lock, ""), fs::permissions(lock, fs::perms::none); },
+         lock + " cannot be read, so it names no copy of the app; if none runs, remove it"},
+        {"shown escaped", [&] { writeFile(lock, "\x1b[2J" + std::string(100, 'h') + "\nboot\n1\x1b\n1\n"); },
+         lock + " names process 1\\x1b on \\x1b[2J" + std::string(53, 'h') +
+             "…; if no copy of the app runs there, remove it"},
+    };
+    for (const auto& [what, make, line] : cases) {
+        SCOPED_TRACE(what);
+        make();
+        {
+            // As a user who may not read what another user made.
+            const support::HeldToModes held;
+            KeyValueStore second(other);
+            EXPECT_FALSE(second.setInt("n", 1));
+        }
+        EXPECT_THAT(problems(), ElementsAre(inUse + line));
+        fs::remove_all(lock);
+        EXPECT_TRUE(KeyValueStore(other).setInt("n", 1)) << "once it is removed";
+    }
+}
+
+TEST_F(Store, AFolderWrittenWithALeadingDoubleSlashIsReadWhereItCannotBeWritten) {
+    const support::TempFolder folder;
+    const fs::path other = "/" + (folder / "store.db").string();
+    KeyValueStore(other).setInt("finishGateId_game31", 9);
+    const support::UnwritableFolder readOnly(folder.path());
+    EXPECT_EQ(KeyValueStore(other).getInt("finishGateId_game31"), 9);
+    EXPECT_THAT(problems(),
+                ElementsAre(other.string() + ": cannot be written; what it holds is read, but new progress "
+                                             "lasts only until the app ends"));
+}
+
+TEST_F(Store, AFolderWithAPathTooLongToOpenIsSaidToBeSo) {
+    const support::TempFolder folder;
+    // SQLite opens no file whose path is longer than about 500 bytes, with the name of its longest side
+    // file.
+    for (const std::size_t length : {489, 500, 509}) {
+        SCOPED_TRACE(length);
+        fs::path data = folder.path();
+        while (data.string().size() < length) {
+            data /= std::string(std::min<std::size_t>(100, length - data.string().size() - 1), 'd');
+        }
+        fs::create_directories(data);
+        {
+            KeyValueStore kept(data / "store.db");
+            EXPECT_EQ(kept.setInt("n", 2), length < 490);
+        }
+        if (length < 490) {
+            EXPECT_EQ(KeyValueStore(data / "store.db").getInt("n"), 2);
+        } else {
+            EXPECT_THAT(problems(), ElementsAre((data / "store.db").string() +
+                                                ": cannot be opened, for its path is longer than the store "
+                                                "can open; progress lasts only until the app ends, unless "
+                                                "the data folder is given a shorter path"));
+        }
+    }
 }
 
 TEST_F(Store, AFileThatCannotBeReadIsSaidToBeSoAndLeftAsItIs) {

@@ -133,6 +133,17 @@ TEST_F(Start, InAFolderWithoutFileLocksTheCopyIsKeptAndRead) {
     }
 }
 
+TEST_F(Start, AFolderWrittenWithALeadingDoubleSlashKeepsAndReadsTheCopy) {
+    settings.files.writableFolder = "/" + engine::files().writableFolder.string();
+    for (int start = 0; start < 2; ++start) {
+        launch();
+        EXPECT_THAT(problems(), IsEmpty());
+        EXPECT_TRUE(engine::readFile(copy) == shipped);
+        ASSERT_TRUE(database.openSqliteDatebase());
+        EXPECT_GE(database.searchCount("SELECT count(*) FROM t_list", {}), 400);
+    }
+}
+
 TEST_F(Start, ACopyThatCannotBeOpenedLeavesTheShippedOneToRead) {
     // Longer than any name that SQLite opens.
     const std::string part(200, 'd');

@@ -1,15 +1,17 @@
 #include "support/file_locks.h"
 
-extern "C" void vorpeldFailFileLocksUnder(const char* folder);
+#include <cerrno>
+
+extern "C" void vorpeldFailFileLocksUnder(const char* folder, int error);
 
 namespace support {
 
-FileLocksFail::FileLocksFail(const std::filesystem::path& folder) {
-    vorpeldFailFileLocksUnder(std::filesystem::weakly_canonical(folder).c_str());
+FileLocksFail::FileLocksFail(const std::filesystem::path& folder, int error) {
+    vorpeldFailFileLocksUnder(std::filesystem::weakly_canonical(folder).c_str(), error);
 }
 
 FileLocksFail::~FileLocksFail() {
-    vorpeldFailFileLocksUnder(nullptr);
+    vorpeldFailFileLocksUnder(nullptr, ENOLCK);
 }
 
 }  // namespace support

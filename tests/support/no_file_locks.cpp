@@ -1,7 +1,8 @@
 // Takes the place of the C library's fcntl, and refuses its locks on the files below one folder as a
 // network file system without its lock service refuses them. Linked into a test program it serves
 // support::FileLocksFail; built alone as the library no_file_locks, it is preloaded into any program,
-// with the folder in VORPELD_NO_FILE_LOCKS_UNDER.
+// with the folder in VORPELD_NO_FILE_LOCKS_UNDER and, should the refusal be other than ENOLCK, its errno
+// in VORPELD_NO_FILE_LOCKS_ERRNO.
 
 #include <atomic>
 #include <cerrno>
@@ -21,6 +22,7 @@ using Fcntl = int (*)(int, int, ...);
 /// With a slash at its end; null while locks work. A folder that is given up stays in its buffer until
 /// several more have been given, since another thread may still be reading it.
 std::atomic<const char*> failingBelow{nullptr};
+std::atomic<int> refusal{ENOLCK};
 char folders[4][4096];
 std::atomic<unsigned> nextFolder{0};
 Fcntl realFcntl = nullptr;
@@ -34,6 +36,7 @@ const char* withSlash(const char* folder) {
 }
 
 __attribute__((constructor)) void setUp() {
+    if (const char* error = std::getenv("VORPELD_NO_FILE_LOCKS_ERRNO")) refusal = std::atoi(error);
     failingBelow = withSlash(std::getenv("VORPELD_NO_FILE_LOCKS_UNDER"));
 }
 
@@ -69,7 +72,7 @@ int call(Fcntl& real, const char* name, int descriptor, int command, va_list arg
     if (!real) real = reinterpret_cast<Fcntl>(::dlsym(RTLD_NEXT, name));
     void* argument = va_arg(arguments, void*);
     if (fails(descriptor, command)) {
-        errno = ENOLCK;
+        errno = refusal.load();
         return -1;
     }
     return real(descriptor, command, argument);
@@ -79,7 +82,8 @@ int call(Fcntl& real, const char* name, int descriptor, int command, va_list arg
 
 extern "C" {
 
-void vorpeldFailFileLocksUnder(const char* folder) {
+void vorpeldFailFileLocksUnder(const char* folder, int error) {
+    refusal = error;
     failingBelow = withSlash(folder);
 }
 

@@ -22,7 +22,9 @@ Database open(const std::string& path, int flags, const char* vfs) {
 }
 
 std::string uriOf(const std::string& file, const char* options) {
-    std::string uri = "file:";
+    // Two slashes after "file:" begin a host; an absolute path is given an empty one before it, so that a
+    // path that begins with two slashes itself is read as a path.
+    std::string uri = file.starts_with('/') ? "file://" : "file:";
     for (const char c : file) {
         if (c == '%' || c == '?' || c == '#') {
             constexpr const char* hex = "0123456789ABCDEF";

@@ -1,6 +1,7 @@
 #include "engine/service/store_file.h"
 
 #include <cerrno>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,9 @@ constexpr const char* cannotRead =
 constexpr const char* inUse =
     "is in use by another copy of the app, and its folder has no file locks to share it by; progress "
     "lasts only until the app ends";
+constexpr const char* tooLong =
+    "cannot be opened, for its path is longer than the store can open; progress lasts only until the app "
+    "ends, unless the data folder is given a shorter path";
 
 // The write-ahead log makes a write safe from a kill without stalling the frame on the disk.
 // secure_delete wipes a replaced text instead of leaving it in a free page.
@@ -135,6 +139,17 @@ bool hasLog(const std::filesystem::path& file) {
     return error ? error != std::errc::no_such_file_or_directory : size > 0;
 }
 
+/// Whether SQLite refuses the file for the length of its path: the path, with the links in it followed,
+/// has to fit with the name of its longest side file in a buffer of a fixed size.
+bool isTooLongToOpen(const std::filesystem::path& file) {
+    sqlite3_vfs* files = sqlite3_vfs_find(nullptr);
+    if (!files) return false;
+    std::string full(64 * 1024, '\0');
+    if ((files->xFullPathname(files, file.c_str(), int(full.size()), full.data()) & 0xFF) != SQLITE_OK)
+        return false;
+    return std::strlen(full.c_str()) + std::strlen("-journal") > std::size_t(files->mxPathname);
+}
+
 /// A file that is there but refused to this user, as one of another user is.
 bool isRefused(const std::filesystem::path& file) {
     const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
@@ -157,13 +172,16 @@ StoreFile::StoreFile(std::filesystem::path file) : file_(std::move(file)) {
     if (found == Found::InUse) {
         database_.reset();
         state_ = State::InUse;
+    } else if (isTooLongToOpen(file_)) {
+        database_.reset();
+        state_ = State::TooLong;
     } else {
         state_ = openToRead();
     }
     log::problem(file_, problemLine());
 }
 
-const char* StoreFile::problemLine() const {
+std::string StoreFile::problemLine() const {
     switch (state_) {
         case State::ReadOnly:
             return cannotSaveMore;
@@ -172,7 +190,9 @@ const char* StoreFile::problemLine() const {
         case State::Unreadable:
             return cannotRead;
         case State::InUse:
-            return inUse;
+            return lockNote_.empty() ? inUse : std::string(inUse) + "; " + lockNote_;
+        case State::TooLong:
+            return tooLong;
         default:
             return cannotSave;
     }
@@ -182,9 +202,11 @@ StoreFile::Found StoreFile::open() {
     createPrivately(file_);
     database_ = sqlite::open(file_, SQLITE_OPEN_READWRITE);
     if (!database_) return Found::Unusable;
-    // Not waited for yet, so that a file system that refuses every lock is found out at once.
+    // Not waited for yet, so that a file system that refuses every lock is found out at once. SQLite finds
+    // a lock busy where the file system has no lock to give, and an I/O error where it has no locks at all.
     int result = sqlite3_exec(database_.get(), setUp, nullptr, nullptr, nullptr);
-    if (result == SQLITE_BUSY && (lock_ || fileLocksFail(file_))) {
+    const bool lockRefused = result == SQLITE_BUSY || result == SQLITE_IOERR;
+    if (lockRefused && (lock_ || fileLocksFail(file_))) {
         auto unlocked = openWithLockFile();
         if (!unlocked) return Found::InUse;
         database_ = std::move(*unlocked);
@@ -212,11 +234,14 @@ StoreFile::Found StoreFile::open() {
 std::optional<sqlite::Database> StoreFile::openWithLockFile() {
     database_.reset();
     if (!lock_) {
-        auto [outcome, lock] = LockFile::take(file_.string() + ".lock");
-        if (outcome == LockFile::Outcome::HeldByAnother) return std::nullopt;
+        auto taking = LockFile::take(file_.string() + ".lock");
+        if (taking.outcome == LockFile::Outcome::HeldByAnother) {
+            lockNote_ = std::move(taking.neverEnds);
+            return std::nullopt;
+        }
         // No copy of the app holds the file then, and none can make the lock to write it.
-        if (outcome == LockFile::Outcome::CannotBeMade) return sqlite::Database();
-        lock_.emplace(std::move(*lock));
+        if (taking.outcome == LockFile::Outcome::CannotBeMade) return sqlite::Database();
+        lock_.emplace(std::move(*taking.lock));
     }
     return openUnlocked(file_, SQLITE_OPEN_READWRITE);
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "engine/service/lock_file.h"
 #include "engine/service/sqlite.h"
@@ -24,6 +25,8 @@ public:
         Unreadable,
         /// Held by another copy of the app, in a folder without file locks.
         InUse,
+        /// At a path longer than SQLite opens.
+        TooLong,
         /// Neither read nor written.
         Unusable,
     };
@@ -35,7 +38,7 @@ public:
     const sqlite::Database& database() const { return database_; }
     State state() const { return state_; }
     /// What is said when a write cannot be kept.
-    const char* problemLine() const;
+    std::string problemLine() const;
 
     /// The log is written into the file and emptied, and the copies of damaged files that were set aside
     /// are removed.
@@ -54,6 +57,8 @@ private:
     std::filesystem::path file_;
     /// Held for as long as the database is open, so declared before it.
     std::optional<LockFile> lock_;
+    /// Where another holds the lock for good, which file the player may remove.
+    std::string lockNote_;
     sqlite::Database database_;
     State state_ = State::Sound;
 };
