@@ -15,29 +15,22 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "preload/folder_buffers.h"
+
 namespace {
 
 using Fcntl = int (*)(int, int, ...);
 
-/// With a slash at its end; null while locks work. A folder that is given up stays in its buffer until
-/// several more have been given, since another thread may still be reading it.
+/// Null while locks work.
 std::atomic<const char*> failingBelow{nullptr};
 std::atomic<int> refusal{ENOLCK};
-char folders[4][4096];
-std::atomic<unsigned> nextFolder{0};
+support::preload::FolderBuffers folders;
 Fcntl realFcntl = nullptr;
 Fcntl realFcntl64 = nullptr;
 
-const char* withSlash(const char* folder) {
-    if (!folder || !*folder) return nullptr;
-    char* copy = folders[nextFolder++ % 4];
-    std::snprintf(copy, sizeof folders[0], "%s/", folder);
-    return copy;
-}
-
 __attribute__((constructor)) void setUp() {
     if (const char* error = std::getenv("VORPELD_NO_FILE_LOCKS_ERRNO")) refusal = std::atoi(error);
-    failingBelow = withSlash(std::getenv("VORPELD_NO_FILE_LOCKS_UNDER"));
+    failingBelow = folders.keep(std::getenv("VORPELD_NO_FILE_LOCKS_UNDER"));
 }
 
 bool isLock(int command) {
@@ -84,7 +77,7 @@ extern "C" {
 
 void vorpeldFailFileLocksUnder(const char* folder, int error) {
     refusal = error;
-    failingBelow = withSlash(folder);
+    failingBelow = folders.keep(folder);
 }
 
 int fcntl(int descriptor, int command, ...) {

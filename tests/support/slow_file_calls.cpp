@@ -16,26 +16,19 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "preload/folder_buffers.h"
+
 namespace {
 
-/// With a slash at its end; null while files are fast. A folder that is given up stays in its buffer
-/// until several more have been given, since another thread may still be reading it.
+/// Null while files are fast.
 std::atomic<const char*> slowBelow{nullptr};
 std::atomic<unsigned> waitFor{0};
-char folders[4][4096];
-std::atomic<unsigned> nextFolder{0};
-
-const char* withSlash(const char* folder) {
-    if (!folder || !*folder) return nullptr;
-    char* copy = folders[nextFolder++ % 4];
-    std::snprintf(copy, sizeof folders[0], "%s/", folder);
-    return copy;
-}
+support::preload::FolderBuffers folders;
 
 __attribute__((constructor)) void setUp() {
     const char* wait = std::getenv("VORPELD_SLOW_FILES_WAIT");
     waitFor = wait ? unsigned(std::strtoul(wait, nullptr, 10)) : 0;
-    slowBelow = withSlash(std::getenv("VORPELD_SLOW_FILES_UNDER"));
+    slowBelow = folders.keep(std::getenv("VORPELD_SLOW_FILES_UNDER"));
 }
 
 bool isBelow(const char* path) {
@@ -85,7 +78,7 @@ extern "C" {
 
 void vorpeldSlowFilesUnder(const char* folder, unsigned microseconds) {
     waitFor = microseconds;
-    slowBelow = withSlash(folder);
+    slowBelow = folders.keep(folder);
 }
 
 int open(const char* path, int flags, ...) {
