@@ -1,10 +1,10 @@
 #include "engine/backend/mixer_audio.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <optional>
 #include <utility>
-#include <vector>
 
 #include "engine/backend/mixer_device.h"
 #include "engine/service/log.h"
@@ -80,6 +80,7 @@ struct MixerAudio::Playing {
     std::mutex ending;
     bool closed = false;
     bool leftBehind = false;
+    Playing* nextLeftBehind = nullptr;
     /// Last, so that its thread ends before what it uses.
     Worker worker;
 };
@@ -116,8 +117,10 @@ MixerAudio::~MixerAudio() {
     const std::scoped_lock lock(playing.ending);
     if (playing.closed) return;
     playing.leftBehind = true;
-    static auto* const hanging = new std::vector<std::unique_ptr<Playing>>;
-    hanging->push_back(std::move(playing_));
+    // Never destroyed, for the close that hangs goes on using it; chained from a static, where the leak
+    // checker sees it, without an allocation that could fail here.
+    static std::atomic<Playing*> hanging{nullptr};
+    playing.nextLeftBehind = hanging.exchange(playing_.release());
 }
 
 void MixerAudio::waitUntilIdle() {
