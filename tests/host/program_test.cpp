@@ -25,11 +25,12 @@ struct Program : testing::Test {
     support::TempFolder folder;
     fs::path data = folder / "vorpeld";
 
-    Process start(Process::Words flags, Process::Words environment) const {
+    Process start(Process::Words flags, Process::Words environment,
+                  const std::string& soundDriver = "dummy") const {
         flags.insert(flags.begin(), support::program());
         for (const char* name : {"XDG_DATA_HOME=", "XDG_CONFIG_HOME="})
             environment.push_back(name + folder.path().string());
-        environment.emplace_back("SDL_AUDIODRIVER=dummy");
+        environment.push_back("SDL_AUDIODRIVER=" + soundDriver);
         return Process(flags, environment);
     }
 
@@ -140,6 +141,20 @@ TEST_F(Program, EndsAsAClosedWindowDoesWhenAnotherClientDestroysTheWindow) {
     display.xdotool({"windowclose", window});
     EXPECT_EQ(app.wait(), 0);
     EXPECT_EQ(app.output(), "");
+}
+
+TEST_F(Program, SaysInOneLineOfItsOwnThatItHasNoSoundCard) {
+    // Straight to the sound card, as where no sound server runs. A machine that has a card plays, and says
+    // nothing.
+    const support::VirtualDisplay display(800, 600);
+    Process app = start({}, {display.variable(), "SDL_VIDEODRIVER=x11"}, "alsa");
+    display.xdotool({"search", "--sync", "--onlyvisible", "--class", "tesselor-pro"});
+    eventually([&] { return !app.output().empty(); }, 3s);
+    app.signal(SIGTERM);
+    EXPECT_EQ(app.wait(), 0);
+    EXPECT_THAT(
+        app.output(),
+        testing::AnyOf(testing::IsEmpty(), testing::MatchesRegex("sound device: cannot be opened[^\n]*\n")));
 }
 
 TEST_F(Program, SaysSoWhenThereIsNoDisplay) {

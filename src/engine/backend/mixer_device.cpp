@@ -1,9 +1,12 @@
 #include "engine/backend/mixer_device.h"
 
+#include <cstdarg>
+#include <cstdio>
 #include <utility>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include "engine/backend/mp3_decoder.h"
 #include "engine/resource/file_utils.h"
@@ -60,6 +63,30 @@ std::string effectOf(const std::filesystem::path& file) {
 
 SDL_RWops* reading(const std::string& sound) {
     return SDL_RWFromConstMem(sound.data(), int(sound.size()));
+}
+
+/// A line of the sound card's library, to the debug log.
+void soundCardLine(const char* file, int line, const char* /*function*/, int /*error*/, const char* format,
+                   ...) {
+    va_list arguments;
+    va_start(arguments, format);
+    char text[512];
+    std::vsnprintf(text, sizeof text, format, arguments);
+    va_end(arguments);
+    log::debug("ALSA", std::string(file) + ":" + std::to_string(line) + ": " + text);
+}
+
+/// The sound card's library writes what it cannot find to the standard error, eight lines where there is no
+/// card, before SDL says the same in one. Where SDL has loaded it, its lines go to the debug log instead. It
+/// is kept open from then on, so that the handler lasts while SDL unloads and loads it again.
+void quietenSoundCardLibrary() {
+    static bool quietened = false;
+    if (quietened) return;
+    void* const library = ::dlopen("libasound.so.2", RTLD_NOW | RTLD_NOLOAD);
+    if (!library) return;
+    using SetHandler = int (*)(decltype(&soundCardLine));
+    const auto setHandler = reinterpret_cast<SetHandler>(::dlsym(library, "snd_lib_error_set_handler"));
+    quietened = setHandler && setHandler(&soundCardLine) == 0;
 }
 
 }  // namespace
@@ -156,6 +183,7 @@ std::string MixerDevice::open(std::function<void()> lost) {
         if (initialised_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
         initialised_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     }
+    if (initialised_) quietenSoundCardLibrary();
     if (!initialised_ || mix().OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, 2, bufferFrames) != 0) {
         return SDL_GetError();
     }
