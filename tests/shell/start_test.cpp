@@ -18,6 +18,18 @@ struct Start : AppTest {
     std::string shipped = *engine::readFile(engine::files().assetPath(questionDatabase));
     ResourcesDbSqliteManager database;
 
+    /// Nothing is said, and the copy is the shipped database and is read, the second time as well.
+    void expectTheCopyKeptAndReadAtEachOfTwoStarts() {
+        for (int start = 0; start < 2; ++start) {
+            SCOPED_TRACE(start ? "second start" : "first start");
+            launch();
+            EXPECT_THAT(problems(), IsEmpty());
+            EXPECT_TRUE(engine::readFile(copy) == shipped);
+            ASSERT_TRUE(database.openSqliteDatebase());
+            EXPECT_GE(database.searchCount("SELECT count(*) FROM t_list", {}), 400);
+        }
+    }
+
     /// The bytes of a database that `sql` makes.
     static std::string databaseOf(const std::string& sql) {
         const support::TempFolder folder;
@@ -124,24 +136,12 @@ TEST_F(Start, WithoutADataFolderTheShippedDatabaseIsRead) {
 
 TEST_F(Start, InAFolderWithoutFileLocksTheCopyIsKeptAndRead) {
     const support::FileLocksFail locks(engine::files().writableFolder);
-    for (int start = 0; start < 2; ++start) {
-        launch();
-        EXPECT_THAT(problems(), IsEmpty());
-        EXPECT_TRUE(engine::readFile(copy) == shipped);
-        ASSERT_TRUE(database.openSqliteDatebase());
-        EXPECT_GE(database.searchCount("SELECT count(*) FROM t_list", {}), 400);
-    }
+    expectTheCopyKeptAndReadAtEachOfTwoStarts();
 }
 
 TEST_F(Start, AFolderWrittenWithALeadingDoubleSlashKeepsAndReadsTheCopy) {
     settings.files.writableFolder = "/" + engine::files().writableFolder.string();
-    for (int start = 0; start < 2; ++start) {
-        launch();
-        EXPECT_THAT(problems(), IsEmpty());
-        EXPECT_TRUE(engine::readFile(copy) == shipped);
-        ASSERT_TRUE(database.openSqliteDatebase());
-        EXPECT_GE(database.searchCount("SELECT count(*) FROM t_list", {}), 400);
-    }
+    expectTheCopyKeptAndReadAtEachOfTwoStarts();
 }
 
 TEST_F(Start, ACopyThatCannotBeOpenedLeavesTheShippedOneToRead) {
